@@ -1,0 +1,1 @@
+// The translation unit through which Precompiled.h is built once for all floors.

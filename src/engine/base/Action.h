@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -37,11 +38,11 @@ auto Bind(Owner* owner, Callable callable) {
 }
 
 /// Logs the exception being handled, naming `where` it was thrown. Call it only inside a catch block.
-void LogCurrentException(const char* where);
+void LogCurrentException(std::string_view where);
 
 /// Runs `step`. An error that it throws is logged and goes no further.
 template <class Step>
-void Contained(const char* where, Step&& step) {
+void Contained(std::string_view where, Step&& step) {
     try {
         std::forward<Step>(step)();
     } catch (...) {

@@ -53,7 +53,9 @@ protected:
     virtual void OnFocus(bool /*focused*/) {}
     virtual void OnQuit() {}
 
-    /// Changes of the node, given to live components.
+    // Changes of the node, given to live components.
+
+    /// Its size or its pivot has changed.
     virtual void OnResized() {}
     /// A child was added, removed, reordered, or switched on or off.
     virtual void OnChildrenChanged() {}

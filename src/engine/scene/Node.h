@@ -238,7 +238,7 @@ private:
     Vec2 AnchorSpan() const { return parent ? parent->size * (box.anchorMax - box.anchorMin) : Vec2(0); }
     Vec2 AnchorPoint() const;
     template <class Value>
-    Node& Change(Value& field, Value value);
+    bool Change(Value& field, Value value);
     void Resize();
     void InvalidateTransform();
 
@@ -250,7 +250,8 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     bool active = true;
     bool activeInHierarchy = false;
-    bool underConstruction = false;
+    /// Kept out of the active hierarchy whatever its own switch says: while it is built, and while it is destroyed.
+    bool dormant = false;
     bool doomed = false;
 
     Box box;

@@ -12,7 +12,7 @@ namespace corvel {
 template <class T>
 using Template = std::function<T&(Node& parent)>;
 
-/// While one is open, new children of active nodes stay dormant. They come to life together when it closes.
+/// While one is open, new children of active nodes stay dormant. They come to life when it closes.
 class BuildScope {
 public:
     BuildScope();

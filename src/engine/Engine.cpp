@@ -1,0 +1,59 @@
+#include "engine/Engine.h"
+
+#include "engine/base/MainThread.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Tasks.h"
+
+namespace corvel {
+namespace {
+
+bool quitRequested = false;
+
+}  // namespace
+
+void Engine::RunFrame(double realSeconds, const Action& present) {
+    Time::Advance(realSeconds);
+    MainThread::Drain();
+    Scenes::AdvanceLoads();
+
+    Lifecycle::RunFirstFrameSteps();
+    Lifecycle::RunFrameSteps();
+    Tasks::RunDue();
+    // What came to life in this frame takes its first step before it is first drawn.
+    Lifecycle::RunFirstFrameSteps();
+    Lifecycle::DestroyDoomed();
+
+    Call(present);
+    Tasks::RunEndOfFrame();
+    Lifecycle::DestroyDoomed();
+}
+
+void Engine::NotifyPause(bool paused) {
+    Lifecycle::BroadcastPause(paused);
+}
+
+void Engine::NotifyFocus(bool focused) {
+    Lifecycle::BroadcastFocus(focused);
+}
+
+void Engine::NotifyQuit() {
+    Lifecycle::BroadcastQuit();
+}
+
+void Engine::RequestQuit() {
+    quitRequested = true;
+}
+
+bool Engine::IsQuitRequested() {
+    return quitRequested;
+}
+
+void Engine::Shutdown() {
+    Scenes::UnloadEverything();
+    Tasks::DropEnded();
+    quitRequested = false;
+}
+
+}  // namespace corvel

@@ -1,0 +1,53 @@
+#include "platform/StackTrace.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include <backtrace.h>
+#include <cxxabi.h>
+#include <fmt/format.h>
+
+namespace corvel {
+namespace {
+
+constexpr int maxFrames = 48;
+
+struct Trail {
+    std::string text;
+    int frames = 0;
+};
+
+std::string Demangle(const char* symbol) {
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr),
+                                                           std::free);
+    return name ? name.get() : symbol;
+}
+
+int AddFrame(void* target, std::uintptr_t address, const char* file, int line, const char* function) {
+    Trail& trail = *static_cast<Trail*>(target);
+    trail.text += function ? Demangle(function) : fmt::format("{:#x}", address);
+    if (file) {
+        const std::string_view path = file;
+        trail.text += fmt::format(" ({}:{})", path.substr(path.rfind('/') + 1), line);
+    }
+    trail.text += '\n';
+    const bool enough = ++trail.frames == maxFrames || (function && function == std::string_view("main"));
+    return enough ? 1 : 0;
+}
+
+/// A trace is a help in reading a report, so one with gaps will do.
+void IgnoreError(void*, const char*, int) {}
+
+}  // namespace
+
+[[gnu::noinline]] std::string StackTraceText(int skippedCallers) {
+    constexpr int threaded = 1;
+    static backtrace_state* const state = backtrace_create_state(nullptr, threaded, IgnoreError, nullptr);
+    Trail trail;
+    if (state) backtrace_full(state, skippedCallers + 1, AddFrame, IgnoreError, &trail);
+    return trail.text;
+}
+
+}  // namespace corvel

@@ -1,0 +1,21 @@
+#include "tests/support/TempFolder.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+namespace corvel {
+
+TempFolder::TempFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "corvel-XXXXXX";
+    if (!::mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
+    path = name;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+}  // namespace corvel

@@ -27,7 +27,7 @@ void CallOnce(std::function<void(Params...)>& callback, Args&&... args) {
 /// A callback that runs a method of `owner`, or a lambda on its behalf, and does nothing once `owner` is gone.
 template <class Owner, class Callable>
 auto Bind(Owner* owner, Callable callable) {
-    return [owner, id = owner->Identity(), callable = std::move(callable)]<class... Args>(Args&&... args) {
+    return [=, id = owner->Identity(), callable = std::move(callable)]<class... Args>(Args&&... args) {
         if (!id.IsAlive()) return;
         if constexpr (std::is_member_function_pointer_v<Callable>) {
             (owner->*callable)(std::forward<Args>(args)...);

@@ -5,7 +5,7 @@
 namespace corvel {
 
 Members::Members(const Json& source, Absent absent) : source(&source), absent(absent) {
-    if (!source.IsObject() && !source.IsNull()) throw JsonError("expected an object");
+    if (!source.IsObject()) throw JsonError("expected an object");
 }
 
 void Members::Write(std::string_view name, Json value) {

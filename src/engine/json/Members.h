@@ -18,7 +18,7 @@ namespace corvel {
 /// What becomes of a member that the JSON does not have.
 enum class Absent {
     KeepsValue,  ///< Settings and remote models: it keeps what the constructor gave it.
-    IsZero,      ///< Saved records: it is zero, false or empty, as it was before the member existed.
+    IsZero,      ///< Saved records: it is zero, false or empty; a nested record has its own defaults.
 };
 
 /// How a type is written and read. Specialise it to give a type a form of its own, with
@@ -59,7 +59,7 @@ class Members {
 public:
     /// For writing.
     explicit Members(Json::Object& target) : target(&target) {}
-    /// For reading. Throws JsonError unless `source` is an object or null.
+    /// For reading. Throws JsonError unless `source` is an object.
     Members(const Json& source, Absent absent);
 
     template <class T>
@@ -99,6 +99,10 @@ struct JsonForm<T> {
     }
 
     static void Read(const Json& json, T& record, Absent absent) {
+        if (json.IsNull()) {
+            if constexpr (requires { record = T(); }) record = T();
+            return;
+        }
         Members members(json, absent);
         record.Describe(members);
         if constexpr (requires { record.OnAfterDeserialize(); }) record.OnAfterDeserialize();

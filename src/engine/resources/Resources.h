@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,11 +39,7 @@ public:
         Keep(typeid(T), name, std::move(asset));
     }
 
-    /// The folder of the baked assets: `assets` beside the program's own folder, unless set.
-    static const std::filesystem::path& Folder();
-    static void SetFolder(std::filesystem::path folder);
-
-    /// The bytes of a file in the assets folder. None when it is missing or the path leads out of the folder.
+    /// The bytes of a file in `Folders::Assets()`. None when it is missing or the path leads out of the folder.
     static std::optional<std::string> ReadFile(std::string_view path);
 
     /// Lets go of everything loaded and provided.

@@ -1,0 +1,33 @@
+#include "app/Modules.h"
+
+#include "core/accents/AccentsInitializer.h"
+#include "core/image_dictionary/ImageDictionaryInitializers.h"
+#include "core/service_core/ServiceInitializers.h"
+
+namespace corvel {
+
+// Each module comes after those that it depends on. Modules that can start in the same frame do so in this order.
+void AttachModules() {
+    // These wait for nothing.
+    AttachToInitialization<ServiceCore_TemplateInitializer>();
+    AttachToInitialization<AccentsInitializer>();
+    AttachToInitialization<ImageDictionaryInitialize>();
+    AttachToInitialization<CorvelImageDictionaryInitialize>();
+
+    // Once the outside services have been checked.
+    AttachToInitialization<CrashReportsInitializer>();
+
+    // Once the remote configuration is in place: the wallet, the level order and the player's data.
+
+    // Once the player's data is loaded.
+
+    // Once texts can be translated.
+
+    // Once popups can be shown.
+
+    // Once the time is known.
+
+    // Once every required module is ready.
+}
+
+}  // namespace corvel

@@ -1,0 +1,20 @@
+#include "core/bootstrap/LoadingStarters.h"
+
+#include <memory>
+
+namespace corvel {
+
+void LoadingStarters::WaitForOthers_AddStarter(Action starter) {
+    if (starter) starters.push_back(std::move(starter));
+}
+
+void LoadingStarters::Run(Action allDone) {
+    if (starters.empty()) return Call(allDone);
+    // The count is shared, because a starter may call a copy of the finisher.
+    WaitForOthers_Finisher = [remaining = std::make_shared<std::size_t>(starters.size()), allDone] {
+        if (--*remaining == 0) Call(allDone);
+    };
+    for (const Action& starter : std::vector(starters)) starter();
+}
+
+}  // namespace corvel

@@ -10,7 +10,8 @@ public:
     AccentsInitializer() : VortanInitializer({.vortanName = "Accents Dictionary", .scriptingSymbols = {"V_ACC"}}) {}
 
     void Initialize(const VortanInitParameters& parameters) override {
-        parameters.LoadThenReport<AccentsSettings>(AccentsDictionary::pathFromResources, AccentsDictionary::InitAccents);
+        parameters.LoadThenReport<AccentsSettings>(AccentsDictionary::pathFromResources,
+                                                   AccentsDictionary::InitAccents);
     }
 };
 

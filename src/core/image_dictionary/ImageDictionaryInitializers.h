@@ -19,7 +19,8 @@ public:
 
 class ImageDictionaryInitialize : public DictionaryInitializer<ImageDictionary> {
 public:
-    ImageDictionaryInitialize() : DictionaryInitializer({.vortanName = "ImageDictionary", .scriptingSymbols = {"V_IDC"}}) {}
+    ImageDictionaryInitialize()
+        : DictionaryInitializer({.vortanName = "ImageDictionary", .scriptingSymbols = {"V_IDC"}}) {}
 };
 
 class CorvelImageDictionaryInitialize : public DictionaryInitializer<CorvelImageDictionary> {

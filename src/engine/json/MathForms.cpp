@@ -1,18 +1,13 @@
 #include "engine/json/MathForms.h"
 
-#include <charconv>
+#include "engine/base/ColorText.h"
 
 namespace corvel {
 namespace {
 
 Color ParseHexColor(const std::string& text) {
-    const bool hasAlpha = text.size() == 9;
-    const char* end = text.data() + text.size();
-    std::uint32_t digits = 0;
-    if ((text.size() != 7 && !hasAlpha) || text[0] != '#' || std::from_chars(&text[1], end, digits, 16).ptr != end) {
-        throw JsonError("expected a colour such as #ff8800");
-    }
-    return hasAlpha ? Color::Hex(digits >> 8, static_cast<float>(digits & 0xFFU) / 255) : Color::Hex(digits);
+    if (const std::optional<Color> color = ParseColor(text)) return *color;
+    throw JsonError("expected a colour such as #ff8800");
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ protected:
 
     /// Its size or its pivot has changed.
     virtual void OnResized() {}
+    virtual void OnChildResized() {}
     /// A child was added, removed, reordered, or switched on or off.
     virtual void OnChildrenChanged() {}
     /// The node or one of its ancestors has moved under another parent.

@@ -79,6 +79,7 @@ void Node::Resize() {
     if (!Change(size, AnchorSpan() + box.sizeDelta)) return;
     for (size_t i = 0; Node* child = Child(i); ++i) child->Resize();
     Notify(&Component::OnResized);
+    if (parent) parent->Notify(&Component::OnChildResized);
 }
 
 void Node::InvalidateTransform() {

@@ -1,0 +1,22 @@
+#include "engine/layout/ContentSizeFitter.h"
+
+#include "engine/layout/Layout.h"
+#include "engine/scene/Node.h"
+
+namespace corvel {
+
+std::optional<float> ContentSizeFitter::FittedSize(Axis axis) const {
+    if (!IsEnabled() || Fit(axis) == SizeFit::Unconstrained) return std::nullopt;
+    const Extent extent = Layout::Measure(GetNode(), axis).value_or(Extent());
+    return Fit(axis) == SizeFit::Minimum ? extent.min : extent.preferred;
+}
+
+void ContentSizeFitter::Arrange(Axis axis) {
+    const std::optional<float> fitted = FittedSize(axis);
+    if (!fitted) return;
+    Vec2 size = GetNode().Size();
+    size[Index(axis)] = *fitted;
+    GetNode().SetSize(size);
+}
+
+}  // namespace corvel

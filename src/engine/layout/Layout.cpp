@@ -66,7 +66,7 @@ std::vector<Node*> TakeMarkedRoots() {
         Node& root = RootOf(*node);
         if (root.IsActiveInHierarchy() && seen.insert(&root).second) roots.push_back(&root);
     }
-    std::ranges::stable_sort(roots, {}, DepthOf);
+    std::ranges::sort(roots, {}, DepthOf);
     return roots;
 }
 

@@ -1,10 +1,9 @@
-#include "core/persistence/Data.h"
-
 #include <cstdlib>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "core/persistence/Data.h"
 #include "core/persistence/SaveCipherSettings.h"
 #include "core/persistence/SerializableDictionary.h"
 #include "engine/resources/Resources.h"
@@ -121,14 +120,13 @@ TEST_F(DataTest, TheTwinIsOnTheDiskBeforeTheMainFileIsTouched) {
     std::vector<FileOperation> twinSteps;
     bool mainTouched = false;
     Files::Intercept([&](FileOperation operation, const Files::Path& path) {
-        const bool isTwin = path.filename().string().starts_with("temp_");
-        if (isTwin && !mainTouched) twinSteps.push_back(operation);
-        mainTouched |= !isTwin;
+        mainTouched |= path.string().starts_with(main.string());
+        if (!mainTouched && path.string().starts_with(twin.string())) twinSteps.push_back(operation);
     });
     Save(1);
     Files::Intercept(nullptr);
-    EXPECT_THAT(twinSteps, ElementsAre(FileOperation::Open, FileOperation::Write, FileOperation::Flush,
-                                       FileOperation::Rename));
+    EXPECT_THAT(twinSteps,
+                ElementsAre(FileOperation::Open, FileOperation::Write, FileOperation::Flush, FileOperation::Rename));
 }
 
 TEST_F(DataTest, ARecordThatCannotBeSerialisedIsReportedAndCanBeSavedLater) {
@@ -160,8 +158,9 @@ TEST_F(DataTest, TheFilesAreThoseOfTheOpensslCommand) {
 
     const auto saved = Save(78);
     ASSERT_EQ(openssl("-d", main, plain), 0);
-    EXPECT_EQ(Files::Read(plain), fmt::format(R"({{"Save_Time_Binary":{},"Saveable":true,"FirstSave":true,"coins":78}})",
-                                              saved->Save_Time_Binary));
+    EXPECT_EQ(Files::Read(plain),
+              fmt::format(R"({{"Save_Time_Binary":{},"Saveable":true,"FirstSave":true,"coins":78}})",
+                          saved->Save_Time_Binary));
 }
 
 TEST_F(DataTest, TheLenientLoadReportsAFileThatCannotBeDecrypted) {

@@ -1,7 +1,6 @@
-#include "core/util/Extensions.h"
-
 #include <set>
 
+#include "core/util/Extensions.h"
 #include "core/util/IntVector.h"
 #include "core/util/Ranged.h"
 #include "engine/scene/Scenes.h"

@@ -1,5 +1,4 @@
 #include "core/util/Singleton.h"
-
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeGameFlow.h"
 

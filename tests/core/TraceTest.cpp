@@ -1,6 +1,5 @@
-#include "core/util/Trace.h"
-
 #include "core/service_core/ServiceCore_Template.h"
+#include "core/util/Trace.h"
 #include "engine/base/MainThread.h"
 #include "engine/device/Settings.h"
 #include "platform/Strings.h"
@@ -39,7 +38,8 @@ TEST_F(TraceTest, AReportStartsItsStackAtTheCaller) {
     EXPECT_EQ(warning.at(0), "Warning: low");
     EXPECT_THAT(warning.at(1), HasSubstr("AReportStartsItsStackAtTheCaller"));
     EXPECT_EQ(calls[1].arguments["text"], "three of 5");
-    EXPECT_THAT(Split(calls[1].arguments["stack"].AsString(), '\n').at(0), HasSubstr("AReportStartsItsStackAtTheCaller"));
+    EXPECT_THAT(Split(calls[1].arguments["stack"].AsString(), '\n').at(0),
+                HasSubstr("AReportStartsItsStackAtTheCaller"));
 }
 
 TEST_F(TraceTest, AFormatThatDoesNotFitIsReportedAsItStands) {

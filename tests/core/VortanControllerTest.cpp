@@ -1,9 +1,8 @@
-#include "core/bootstrap/VortanController.h"
-
 #include <map>
 #include <thread>
 
 #include "core/bootstrap/LoadingStarters.h"
+#include "core/bootstrap/VortanController.h"
 #include "core/bootstrap/VortanInitializer.h"
 #include "engine/scene/Scenes.h"
 #include "tests/support/CapturedReports.h"

@@ -1,11 +1,10 @@
-#include "sdk/ReportFile.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/Strings.h"
 #include "sdk/Calls.h"
+#include "sdk/ReportFile.h"
 #include "sdk/analytics/AnalyticsService.h"
 #include "sdk/crash_reports/CrashReports.h"
 #include "tests/support/FailingFiles.h"

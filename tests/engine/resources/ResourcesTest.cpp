@@ -1,6 +1,5 @@
-#include "engine/resources/Resources.h"
-
 #include "engine/resources/Asset.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/TextFile.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"

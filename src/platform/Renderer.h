@@ -31,16 +31,18 @@ public:
         bool operator==(const Area&) const = default;
     };
 
-    /// Owned by the renderer that made it: the handle expires when that is gone.
-    using TextureHandle = std::weak_ptr<SDL_Texture>;
+    /// Frees its texture when the last copy goes. It may outlive the renderer.
+    struct TextureHandle {
+        std::shared_ptr<SDL_Texture> texture;
+        std::weak_ptr<SDL_Renderer> owner;
+    };
 
     /// Throws `std::runtime_error`, with one line for the player, if the window cannot be drawn on.
     explicit Renderer(Window& window);
 
     TextureHandle CreateTexture(glm::ivec2 size);
     void Upload(const TextureHandle& texture, glm::ivec2 topLeft, const Bitmap& bitmap);
-    /// Frees every texture but these.
-    void KeepOnly(std::span<const TextureHandle> wanted);
+    bool Holds(const TextureHandle& texture) const { return texture.owner.lock() == handle; }
 
     /// Only from within the `draw` of `Present` or `Capture`.
     void Draw(const TextureHandle& texture, Area clip, std::span<const Vertex> vertices, std::span<const int> indices);
@@ -51,11 +53,10 @@ public:
     Bitmap Capture(glm::ivec2 size, const std::function<void()>& draw);
 
 private:
-    std::shared_ptr<SDL_Texture> NewTexture(glm::ivec2 size, int access);
+    TextureHandle NewTexture(glm::ivec2 size, int access);
     void Clear();
 
-    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> handle;
-    std::vector<std::shared_ptr<SDL_Texture>> textures;
+    std::shared_ptr<SDL_Renderer> handle;
 };
 
 }  // namespace corvel

@@ -33,12 +33,9 @@ public:
 
     /// Changes each time that the atlas is started afresh.
     static uint32_t Generation();
-    /// Whether something found no room since the last `Restart`. It was given a texture of its own.
-    static bool Overflowed();
-    /// Forgets every patch.
-    static void Restart();
-    /// Restarts with twice the room, if there may be more.
-    static bool Grow();
+    /// Runs `build`, which asks for the patches of one frame. If they overflow the atlas, it is started afresh, larger
+    /// if need be, and `build` runs again.
+    static void Fill(const std::function<void()>& build);
 };
 
 }  // namespace corvel

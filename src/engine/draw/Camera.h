@@ -2,7 +2,7 @@
 
 #include "engine/base/Affine.h"
 #include "engine/base/Math.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 namespace corvel {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/draw/Camera.h"
@@ -41,7 +40,7 @@ struct CanvasScaler {
 
 /// The root of something visible: graphics are drawn and hit only under an enabled canvas.
 ///
-/// Canvases are drawn by camera depth, overlays last, then by sort order, then in the order in which they were made.
+/// Canvases are drawn by camera depth, overlays last, then by sort order, then in the order of the tree.
 /// A canvas inside another takes mode, camera and scaler from the outermost, and has only its sort order to itself.
 class Canvas : public DrawComponent {
 public:
@@ -59,8 +58,6 @@ public:
     static Canvas* RootOf(const Node& node);
     /// The overlay above everything, for tools and stand-ins. Made on first use and kept across scenes.
     static Node& TopOverlay();
-    /// The enabled canvases, oldest first.
-    static const std::vector<Canvas*>& All();
     /// Gives every screen-filling canvas the size and place that the screen and its camera now call for.
     static void FitAll();
 
@@ -85,21 +82,21 @@ public:
     /// Pixels to a canvas unit; 1 for a world canvas.
     float ScaleFactor() const;
 
-    void Place(Placement&) override {}
-    Canvas* AsCanvas() override { return this; }
+    void Place(Placement& placement) override;
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     const Canvas& Root() const;
+    static Affine ViewOf(const Node& node);
     void Fit();
 
     CanvasMode mode;
     Ref<Camera> camera;
     CanvasScaler scaler;
-    int serial;
 };
 
 }  // namespace corvel

@@ -2,12 +2,9 @@
 
 #include "engine/base/Affine.h"
 #include "engine/base/Rect.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 namespace corvel {
-
-class Canvas;
-class Graphic;
 
 /// What a node inherits from those above it, for drawing and for hits.
 struct Placement {
@@ -17,6 +14,8 @@ struct Placement {
     float alpha = 1;
     float tone = 0;
     bool blocksHits = true;
+    /// Off outside any canvas, and under one that is disabled or whose camera is.
+    bool shown = false;
     /// Screen pixels to one unit of the canvas while nothing is scaled or zoomed.
     float restingDensity = 1;
 };
@@ -25,9 +24,6 @@ struct Placement {
 class DrawComponent : public Component {
 public:
     virtual void Place(Placement& placement) = 0;
-
-    virtual Graphic* AsGraphic() { return nullptr; }
-    virtual Canvas* AsCanvas() { return nullptr; }
 };
 
 /// The upright box around a rectangle that was transformed.

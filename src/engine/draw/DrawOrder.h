@@ -6,6 +6,8 @@
 
 namespace corvel {
 
+class Graphic;
+
 /// A graphic as it stands on the screen. Good until the tree next changes.
 struct PlacedGraphic {
     Graphic* graphic = nullptr;
@@ -19,7 +21,7 @@ struct PlacedGraphic {
 
 /// Every enabled graphic under a canvas that is shown, from the lowest to the topmost. Those at alpha 0 are among them.
 std::vector<PlacedGraphic> PlacedGraphics();
-/// The same into a list that is reused, without the subtrees that a group has faded out entirely.
+/// The same into a list that is reused, without those that are faded out or masked entirely.
 void PlaceVisibleGraphics(std::vector<PlacedGraphic>& placed);
 
 /// The graphic that the pointer stops at, if any.

@@ -4,8 +4,8 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
-#include "engine/draw/DrawComponent.h"
 #include "engine/draw/Mesh.h"
+#include "engine/scene/Node.h"
 
 namespace corvel {
 
@@ -27,7 +27,7 @@ struct MeshContext {
 enum class FillMode { None, Clockwise, Anticlockwise, Rightward, Upward };
 
 /// Something that is drawn, and can be hit by the pointer, under a canvas: parents before children, siblings in order.
-class Graphic : public DrawComponent {
+class Graphic : public Component {
 public:
     /// Whether the pointer stops here. Off by default: widgets and blockers switch it on.
     bool catchesHits = false;
@@ -63,9 +63,8 @@ public:
     /// No two builds of any mesh have the same stamp.
     uint64_t MeshStamp() const { return meshStamp; }
     Rect MeshBounds() const { return meshBounds; }
-
-    void Place(Placement&) final {}
-    Graphic* AsGraphic() final { return this; }
+    /// Whether the mesh never leaves the node's rectangle, and so need not be built while that is out of sight.
+    virtual bool StaysInRect() const { return false; }
 
 protected:
     /// Fills the empty `mesh`, in the node's own space and in the graphic's colour. Never called in a run that draws

@@ -26,6 +26,8 @@ public:
     /// Makes the image sliced. The border is in the sprite's pixels, each of which is shown as one unit.
     void SetBorder(Vec2 value);
 
+    bool StaysInRect() const override { return true; }
+
 protected:
     void BuildMesh(Mesh& mesh, const MeshContext& context) override;
 

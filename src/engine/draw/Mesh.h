@@ -31,8 +31,6 @@ public:
     std::vector<Vertex> vertices;
     std::vector<Run> runs;
 
-    void Clear();
-
     /// The triangles added from now on show this patch.
     void Use(const Patch& patch);
     /// Returns its index.
@@ -53,7 +51,12 @@ public:
     };
     void AddGrid(std::span<const GridLine> columns, std::span<const GridLine> rows, const Patch& patch, Color color);
 
+    /// Cuts the triangles that cross the line where `dot(position, normal)` is `distance`, so that the colours of the
+    /// vertices can change course there.
+    void Split(Vec2 normal, float distance);
     void Append(const Mesh& other);
+    /// Drops the triangles whose three corners are clear.
+    void DropInvisible();
 };
 
 }  // namespace corvel

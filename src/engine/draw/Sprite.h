@@ -14,7 +14,7 @@ class Sprite;
 using SpritePtr = std::shared_ptr<Sprite>;
 
 /// A picture. It holds no pixels until it is shown, and is shown from a copy scaled down to suit the screen.
-class Sprite : public std::enable_shared_from_this<Sprite> {
+class Sprite {
 public:
     /// Draws a picture at the size asked for.
     using Generator = std::function<Bitmap(glm::ivec2 size)>;
@@ -27,6 +27,9 @@ public:
     static SpritePtr FromBytes(std::string_view bytes, std::string name = "");
     /// `generator` is never asked for more than `size`.
     static SpritePtr Generated(glm::ivec2 size, Generator generator, std::string name = "");
+
+    /// For `Resources`.
+    static SpritePtr LoadResource(const std::string& name);
 
     Sprite(std::string name, glm::ivec2 size, Generator generator);
 

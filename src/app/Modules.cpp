@@ -1,6 +1,7 @@
 #include "app/Modules.h"
 
 #include "core/accents/AccentsInitializer.h"
+#include "core/basic_tools/BasicToolsInitializer.h"
 #include "core/image_dictionary/ImageDictionaryInitializers.h"
 #include "core/service_core/ServiceInitializers.h"
 
@@ -11,6 +12,7 @@ void AttachModules() {
     // These wait for nothing.
     AttachToInitialization<ServiceCore_TemplateInitializer>();
     AttachToInitialization<AccentsInitializer>();
+    AttachToInitialization<BasicToolsInitializer>();
     AttachToInitialization<ImageDictionaryInitialize>();
     AttachToInitialization<CorvelImageDictionaryInitialize>();
 

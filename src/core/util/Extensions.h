@@ -111,6 +111,12 @@ public:
     /// In degrees; negative when `to` ends lower than `from`.
     static float AngleBetweenVector2(Vec2 from, Vec2 to);
 
+    /// Makes `line`, which is anything drawn through a list of points, run straight from `start` to `end`.
+    template <class Line>
+    static void SetStartEnd(Line& line, Vec2 start, Vec2 end) {
+        line.SetPoints({start, end});
+    }
+
     // Layer masks.
 
     static bool HasLayer(std::uint32_t mask, int layer) { return (mask >> (layer & 31)) & 1U; }

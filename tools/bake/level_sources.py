@@ -30,6 +30,7 @@ class Puzzle:
     id: int
     answer: str
     pictures: tuple[str, str]
+    line: int
 
     @property
     def given(self):
@@ -108,9 +109,9 @@ def rows(path, header):
             yield Row(path, number, dict(zip(header, cells)))
 
 
-def puzzles(language, path=PUZZLES):
+def puzzles(language):
     answers, pairs = {}, {}
-    for index, row in enumerate(rows(path, ["id", "picture1", "picture2", *LANGUAGES]), 1):
+    for index, row in enumerate(rows(PUZZLES, ["id", "picture1", "picture2", *LANGUAGES]), 1):
         # Players of the Corvel mode alone go through the ids by counting, so a gap would end their game.
         if row.number("id") != index:
             raise row.error(f"the id must be {index}")
@@ -121,7 +122,7 @@ def puzzles(language, path=PUZZLES):
         row.check_word(answer, MAX_ANSWER_LETTERS)
         row.claim(answers, answer, f"the {language} answer {answer}")
         row.claim(pairs, frozenset(pictures), f"the {language} pair {' and '.join(pictures)}")
-        yield Puzzle(index, answer, tuple(pictures))
+        yield Puzzle(index, answer, tuple(pictures), row.line)
 
 
 def word_levels(path):
@@ -146,10 +147,10 @@ def word_levels(path):
     return levels
 
 
-def quests(path=QUESTS):
+def quests():
     """The rows of each quest, one for each of its conditions."""
     found = {}
-    for row in rows(path, QUEST_HEADER + CONDITION_HEADER):
+    for row in rows(QUESTS, QUEST_HEADER + CONDITION_HEADER):
         if row["kind"] not in CONDITION_KINDS:
             raise row.error(f"the kind must be one of {', '.join(CONDITION_KINDS)}")
         same_quest = found.setdefault(row.number("id", least=1), [])

@@ -23,10 +23,10 @@ from pathlib import Path
 
 import level_sources
 import word_lists
-from job import ASSETS, BakeError, Job, relative
+from job import ASSETS, BakeError, Job, error_at, relative
 from level_sources import LANGUAGES, WORD_LANGUAGES, plain, puzzles, word_levels, word_levels_path
 from steps.settings import read_json
-from steps.sprites import puzzle_job
+from steps.sprites import emoji_set, puzzle_job
 
 
 def table(kind, name, **members):
@@ -50,18 +50,22 @@ def word_table(language, levels):
     return table("LevelWordsTable_BBDD", f"WORDS_{language}", Language=language, listWords=rows)
 
 
+def corvel_row(puzzle):
+    for key in puzzle.pictures:
+        if key not in emoji_set()["icons"]:
+            raise error_at(level_sources.PUZZLES, puzzle.line, f'there is no picture named "{key}"')
+    return {
+        "ID": puzzle.id,
+        "Word": puzzle.answer,
+        "Image1": puzzle.pictures[0],
+        "Image2": puzzle.pictures[1],
+        "FreeChars": puzzle.given,
+        "RandomChars": puzzle.fillers,
+    }
+
+
 def corvel_table(language):
-    rows = [
-        {
-            "ID": puzzle.id,
-            "Word": puzzle.answer,
-            "Image1": puzzle.pictures[0],
-            "Image2": puzzle.pictures[1],
-            "FreeChars": puzzle.given,
-            "RandomChars": puzzle.fillers,
-        }
-        for puzzle in puzzles(language)
-    ]
+    rows = [corvel_row(puzzle) for puzzle in puzzles(language)]
     return table("CorvelTable_BBDD", f"CORVEL_{language}", Language=language, corvelLevelsList=rows)
 
 

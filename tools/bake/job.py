@@ -1,5 +1,6 @@
 """What a step is made of. A step is a module in steps/ whose jobs() yields one Job for each file it bakes."""
 
+import csv
 from dataclasses import dataclass
 from pathlib import Path
 from typing import Callable, Sequence
@@ -42,3 +43,19 @@ def numbered_lines(path):
     for number, line in enumerate(path.read_text(encoding="utf-8").split("\n"), 1):
         if line.strip() and not line.startswith("#"):
             yield number, line.strip()
+
+
+def csv_rows(path, header):
+    """The cells of each line below the header, with the line's number."""
+    for index, (number, line) in enumerate(numbered_lines(path)):
+        try:
+            cells = next(csv.reader([line], strict=True))
+        except csv.Error as error:
+            raise error_at(path, number, error) from None
+        if index == 0:
+            if cells != header:
+                raise error_at(path, number, f"the header must be {','.join(header)}")
+        elif len(cells) != len(header):
+            raise error_at(path, number, f"{len(cells)} columns, not {len(header)} (quote a text that has a comma)")
+        else:
+            yield number, cells

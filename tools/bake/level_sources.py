@@ -1,13 +1,12 @@
 """Reads and checks what we author in assets/levels/. A fault is reported with its file and line."""
 
-import csv
 import functools
 import json
 from collections import Counter
 from dataclasses import dataclass
 from pathlib import Path
 
-from job import ASSETS, error_at, numbered_lines
+from job import ASSETS, csv_rows, error_at
 
 LANGUAGES = ["EN", "ES", "FR", "DE", "PT", "RU"]
 WORD_LANGUAGES = ["EN", "ES", "FR", "DE", "RU"]
@@ -95,18 +94,8 @@ def word_levels_path(language):
 
 
 def rows(path, header):
-    for index, (number, line) in enumerate(numbered_lines(path)):
-        try:
-            cells = [cell.strip() for cell in next(csv.reader([line], strict=True))]
-        except csv.Error as error:
-            raise error_at(path, number, error) from None
-        if index == 0:
-            if cells != header:
-                raise error_at(path, number, f"the header must be {','.join(header)}")
-        elif len(cells) != len(header):
-            raise error_at(path, number, f"{len(cells)} columns, not {len(header)}")
-        else:
-            yield Row(path, number, dict(zip(header, cells)))
+    for number, cells in csv_rows(path, header):
+        yield Row(path, number, dict(zip(header, map(str.strip, cells))))
 
 
 def puzzles(language):

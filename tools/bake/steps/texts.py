@@ -1,29 +1,15 @@
 """Each feature keeps its texts in a table of its own; the game reads two, the framework's and its own."""
 
-import csv
-
-from job import ASSETS, Job, error_at, numbered_lines, relative
+from job import ASSETS, Job, csv_rows, error_at, relative
 
 HEADER = ["KEY", "EN", "ES", "FR", "DE", "PT", "RU"]
-
-
-def rows(path):
-    for index, (number, line) in enumerate(numbered_lines(path)):
-        cells = next(csv.reader([line]))
-        if index == 0:
-            if cells != HEADER:
-                raise error_at(path, number, f"the header must be {','.join(HEADER)}")
-        elif len(cells) != len(HEADER):
-            raise error_at(path, number, f"{len(cells)} columns, not {len(HEADER)} (quote a text that has a comma)")
-        else:
-            yield number, cells
 
 
 def table(paths):
     lines = [",".join(HEADER)]
     first_seen = {}
     for path in paths:
-        for number, cells in rows(path):
+        for number, cells in csv_rows(path, HEADER):
             key = cells[0]
             if key in first_seen:
                 raise error_at(path, number, f"{key} is already at {first_seen[key]}")

@@ -1,11 +1,13 @@
 #include "platform/HttpGet.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <utility>
 
 #include <curl/curl.h>
 
+#include "platform/DeviceClock.h"
 #include "platform/Rounding.h"
 #include "platform/Strings.h"
 #include "platform/Unicode.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr std::size_t maxBodySize = 32 << 20;
 constexpr long maxRedirects = 5;
+constexpr std::chrono::milliseconds frameLength{16};
 constexpr int pollMilliseconds = 1000;
 
 std::size_t TakeBody(char* data, std::size_t, std::size_t size, void* target) {
@@ -103,8 +106,16 @@ HttpGet::HttpGet(std::string address, float timeoutSeconds) {
     // Off the main thread, where reading the system's certificates alone would cost several frames.
     worker = std::jthread([this, address = std::move(address), timeoutSeconds](const std::stop_token& stop) {
         response = Fetch(address, timeoutSeconds, stop);
+        const std::scoped_lock lock(mutex);
         done = true;
+        ended.notify_all();
     });
+}
+
+bool HttpGet::IsDone() const {
+    std::unique_lock lock(mutex);
+    if (DeviceClock::IsVirtual()) ended.wait_for(lock, frameLength, [this] { return done; });
+    return done;
 }
 
 }  // namespace corvel

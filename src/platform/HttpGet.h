@@ -1,6 +1,7 @@
 #pragma once
 
-#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <functional>
 #include <map>
 #include <string>
@@ -31,13 +32,17 @@ class HttpGet {
 public:
     explicit HttpGet(std::string address, float timeoutSeconds = 30);
 
-    bool IsDone() const { return done; }
+    /// While the clock is virtual this waits for up to a frame's length, or a simulated time-out would always pass before
+    /// a real server could answer.
+    bool IsDone() const;
     /// To be read once the request is done.
     const HttpResponse& Response() const { return response; }
 
 private:
     HttpResponse response;
-    std::atomic<bool> done = false;
+    bool done = false;
+    mutable std::mutex mutex;
+    mutable std::condition_variable ended;
     /// Last, so that it is joined before what it writes to is gone.
     std::jthread worker;
 };

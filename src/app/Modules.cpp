@@ -3,7 +3,9 @@
 #include "core/accents/AccentsInitializer.h"
 #include "core/basic_tools/BasicToolsInitializer.h"
 #include "core/image_dictionary/ImageDictionaryInitializers.h"
+#include "core/remote_config/RemoteConfigInitializer.h"
 #include "core/service_core/ServiceInitializers.h"
+#include "core/time_system/TimeSystemInitialize.h"
 
 namespace corvel {
 
@@ -18,6 +20,7 @@ void AttachModules() {
 
     // Once the outside services have been checked.
     AttachToInitialization<CrashReportsInitializer>();
+    AttachToInitialization<RemoteConfigInitializer>();
 
     // Once the remote configuration is in place: the wallet, the level order and the player's data.
 
@@ -26,6 +29,7 @@ void AttachModules() {
     // Once texts can be translated.
 
     // Once popups can be shown.
+    AttachToInitialization<TimeSystemInitialize>();
 
     // Once the time is known.
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <condition_variable>
-#include <mutex>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -32,8 +32,8 @@ class HttpGet {
 public:
     explicit HttpGet(std::string address, float timeoutSeconds = 30);
 
-    /// While the clock is virtual this waits for up to a frame's length, or a simulated time-out would always pass before
-    /// a real server could answer.
+    /// While the clock is virtual this waits for up to a frame's length, or a simulated time-out would always pass
+    /// before a real server could answer.
     bool IsDone() const;
     /// To be read once the request is done.
     const HttpResponse& Response() const { return response; }

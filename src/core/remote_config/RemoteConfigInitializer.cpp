@@ -9,9 +9,10 @@ namespace corvel {
 void RemoteConfigInitializer::Initialize(const VortanInitParameters& parameters) {
     const Ref<RemoteConfigManager> manager = parameters.gameObject->Add<RemoteConfigManager>();
     parameters.LoadSettingsOrDefaults<StartupBehaviour>(StartupBehaviour::resourceName, [=](auto behaviour) {
-        parameters.LoadSettingsOrDefaults<RemoteConfigSettings>(RemoteConfigSettings::prefsPathFromResources, [=](auto settings) {
-            manager->Initialize(settings, behaviour->VersionCode, behaviour->ForceNewProfile, parameters.Callback);
-        });
+        parameters.LoadSettingsOrDefaults<RemoteConfigSettings>(
+            RemoteConfigSettings::prefsPathFromResources, [=](auto settings) {
+                manager->Initialize(settings, behaviour->VersionCode, behaviour->ForceNewProfile, parameters.Callback);
+            });
     });
 }
 

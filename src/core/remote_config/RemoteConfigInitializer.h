@@ -7,7 +7,8 @@ namespace corvel {
 class RemoteConfigInitializer : public VortanInitializer {
 public:
     RemoteConfigInitializer()
-        : VortanInitializer({.vortanName = "Remote Config", .scriptingSymbols = {"V_RC"}, .dependencies = {"ServiceCore"}}) {}
+        : VortanInitializer(
+              {.vortanName = "Remote Config", .scriptingSymbols = {"V_RC"}, .dependencies = {"ServiceCore"}}) {}
 
     void Initialize(const VortanInitParameters& parameters) override;
 };

@@ -26,7 +26,8 @@ Waiter Ended(sdk::Operation& operation) {
 
 }  // namespace
 
-void RemoteConfigManager_Template::Initialize(std::shared_ptr<RemoteConfigSettings> settings, int versionCode, bool forceNewProfile, Action ready) {
+void RemoteConfigManager_Template::Initialize(std::shared_ptr<RemoteConfigSettings> settings, int versionCode,
+                                              bool forceNewProfile, Action ready) {
     mySettings = settings ? std::move(settings) : std::make_shared<RemoteConfigSettings>();
     Profile_VersionCode = versionCode;
     ForceNewProfile = forceNewProfile;
@@ -35,7 +36,8 @@ void RemoteConfigManager_Template::Initialize(std::shared_ptr<RemoteConfigSettin
     LoadCacheData();
 
     if (!DependencyChecked()) {
-        ServiceCore_Template::OnDependenciesValid.AddUnique(this, &RemoteConfigManager_Template::InitializeRemoteConfig);
+        ServiceCore_Template::OnDependenciesValid.AddUnique(this,
+                                                            &RemoteConfigManager_Template::InitializeRemoteConfig);
         FillMissingModels(GetDefaults(*mySettings));
         CallOnce(firstInitCallback);
     } else if (!isRemoteConfigInitialized && !tried) {
@@ -43,7 +45,9 @@ void RemoteConfigManager_Template::Initialize(std::shared_ptr<RemoteConfigSettin
     }
 }
 
-bool RemoteConfigManager_Template::DependencyChecked() { return ServiceCore_Template::DependenciesValid; }
+bool RemoteConfigManager_Template::DependencyChecked() {
+    return ServiceCore_Template::DependenciesValid;
+}
 
 bool RemoteConfigManager_Template::SetSetting(const std::shared_ptr<RemoteConfigModel>& model) {
     Models().SetSetting(model);
@@ -53,7 +57,8 @@ bool RemoteConfigManager_Template::SetSetting(const std::shared_ptr<RemoteConfig
 Json::Object RemoteConfigManager_Template::GetDefaults(const RemoteConfigSettings& settings) const {
     Json::Object defaults;
     for (const auto& [key, value] : settings.DefaultsDictionary) {
-        defaults.emplace_back(key, value.Type == RC_DefaultsValueTypes::Int ? Json(value.IntValue) : Json(value.StringValue));
+        defaults.emplace_back(
+            key, value.Type == RC_DefaultsValueTypes::Int ? Json(value.IntValue) : Json(value.StringValue));
     }
     return defaults;
 }
@@ -93,7 +98,8 @@ Task RemoteConfigManager_Template::WaitForFetching(sdk::Operation fetch, Json::O
     tried = true;
     co_await Ended(fetch);
     if (fetch.Poll() != sdk::Progress::Completed) {
-        Trace::Log(fetch.Poll() == sdk::Progress::Cancelled ? "RemoteConfig update task cancelled!" : "RemoteConfig update task Faulted!");
+        Trace::Log(fetch.Poll() == sdk::Progress::Cancelled ? "RemoteConfig update task cancelled!"
+                                                            : "RemoteConfig update task Faulted!");
         FinishOffline(defaults);
         co_return;
     }
@@ -117,7 +123,8 @@ void RemoteConfigManager_Template::Init_RCMODELS(bool offline, const Json::Objec
     const int remoteVersion = RemoteVersion();
     const bool appIsTooOld = Profile_VersionCode < remoteVersion;
     if (appIsTooOld && Models().UpdatedFirstTime) {
-        Trace::LogWarningFormat("RC: App Version is {0}, but RC Version is {1}, NOT UPDATING!", Profile_VersionCode, remoteVersion);
+        Trace::LogWarningFormat("RC: App Version is {0}, but RC Version is {1}, NOT UPDATING!", Profile_VersionCode,
+                                remoteVersion);
         FillMissingModels(defaults);
         return;
     }
@@ -129,7 +136,8 @@ void RemoteConfigManager_Template::Init_RCMODELS(bool offline, const Json::Objec
     Models().Save();
 }
 
-auto RemoteConfigManager_Template::Get_RC_InitialSettings(const Json::Object& defaults, bool offline) const -> ModelLists {
+auto RemoteConfigManager_Template::Get_RC_InitialSettings(const Json::Object& defaults, bool offline) const
+    -> ModelLists {
     ModelLists models;
     for (const auto& [key, value] : defaults) {
         if (!value.IsString()) continue;

@@ -28,7 +28,8 @@ public:
     static inline bool tried = false;
 
     /// `ready` runs once, when every key with a readable default has its model, whatever became of the fetch.
-    void Initialize(std::shared_ptr<RemoteConfigSettings> settings, int versionCode, bool forceNewProfile, Action ready);
+    void Initialize(std::shared_ptr<RemoteConfigSettings> settings, int versionCode, bool forceNewProfile,
+                    Action ready);
 
     /// Whether the service may be used.
     static bool DependencyChecked();
@@ -38,7 +39,8 @@ public:
     /// Every key with its default, a whole number or a text.
     virtual Json::Object GetDefaults(const RemoteConfigSettings& settings) const;
     /// Null when the key has no model or the text cannot be read.
-    virtual std::shared_ptr<RemoteConfigModel> Deserialize_RCModel(std::string_view key, std::string_view text) const = 0;
+    virtual std::shared_ptr<RemoteConfigModel> Deserialize_RCModel(std::string_view key,
+                                                                   std::string_view text) const = 0;
 
 protected:
     /// `Profile_RCSettings`, which is an empty record before the module has started.

@@ -62,7 +62,8 @@ struct Reading<Bytes> {
 const RemoteConfigSettings* DefaultsFor(const std::string& key) {
     auto& settings = RemoteConfigValues::mySettings;
     if (!settings) {
-        Trace::LogWarningFormat("RC: RC Variable {0} was called before RC Initialization -> Forcing settings Load to access defaults", key);
+        Trace::LogWarningFormat(
+            "RC: RC Variable {0} was called before RC Initialization -> Forcing settings Load to access defaults", key);
         settings = Resources::Load<RemoteConfigSettings>(RemoteConfigSettings::prefsPathFromResources);
     }
     if (!settings) Trace::LogError("RC: RemoteConfigManager cannot load Defaults!");
@@ -70,7 +71,9 @@ const RemoteConfigSettings* DefaultsFor(const std::string& key) {
 }
 
 void WarnOfOtherType(const std::string& key, std::string_view asked, std::string_view held) {
-    Trace::LogWarningFormat("RC: Accesing to Defaults for {0} You asked for {1} but defaults for this Variable are Set in {2} type", key, asked, held);
+    Trace::LogWarningFormat(
+        "RC: Accesing to Defaults for {0} You asked for {1} but defaults for this Variable are Set in {2} type", key,
+        asked, held);
 }
 
 template <class T>
@@ -92,11 +95,17 @@ std::optional<T> FromDefaults(const std::string& key) {
 
 }  // namespace
 
-sdk::RemoteValue RemoteConfigValues::GetValue(const std::string& key) { return sdk::RemoteConfig::Value(key); }
+sdk::RemoteValue RemoteConfigValues::GetValue(const std::string& key) {
+    return sdk::RemoteConfig::Value(key);
+}
 
-bool RemoteConfigValues::KeyExists(const std::string& key) { return std::ranges::count(GetAllKeys(), key) > 0; }
+bool RemoteConfigValues::KeyExists(const std::string& key) {
+    return std::ranges::count(GetAllKeys(), key) > 0;
+}
 
-std::vector<std::string> RemoteConfigValues::GetAllKeys() { return sdk::RemoteConfig::Keys(); }
+std::vector<std::string> RemoteConfigValues::GetAllKeys() {
+    return sdk::RemoteConfig::Keys();
+}
 
 RCValueSource_ex RemoteConfigValues::convertEnum(sdk::ValueSource source) {
     switch (source) {
@@ -114,7 +123,8 @@ T RemoteConfigValues::GetValue(const std::string& key, RCValueSource_ex& source)
         const sdk::RemoteValue value = GetValue(key);
         source = convertEnum(value.source);
         result = Reading<T>::Of(value);
-        if (!result) Trace::LogWarningFormat("RemoteConfig Error: Cannot convert data on {0} to {1}", key, Reading<T>::name);
+        if (!result)
+            Trace::LogWarningFormat("RemoteConfig Error: Cannot convert data on {0} to {1}", key, Reading<T>::name);
     } else {
         source = RCValueSource_ex::DefaultValue;
         result = FromDefaults<T>(key);

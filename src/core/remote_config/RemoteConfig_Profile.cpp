@@ -65,7 +65,9 @@ std::shared_ptr<RemoteConfigModel> RemoteConfig_Profile::ReadModel(std::string_v
 }
 
 bool RemoteConfig_Profile::SetSetting(const std::shared_ptr<RemoteConfigModel>& model) {
-    return model && WithFieldOf(model->key(), [&]<class Model>(Field<Model> field) { this->*field = std::dynamic_pointer_cast<Model>(model); });
+    return model && WithFieldOf(model->key(), [&]<class Model>(Field<Model> field) {
+               this->*field = std::dynamic_pointer_cast<Model>(model);
+           });
 }
 
 bool RemoteConfig_Profile::HoldsModel(std::string_view key) const {

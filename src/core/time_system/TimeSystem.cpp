@@ -37,7 +37,8 @@ std::string_view ErrorOf(const sdk::TimeRequest& request, bool timedOut) {
 }
 
 void LogUpdate(std::string_view occasion, TimeType type, std::string_view how) {
-    Trace::LogFormat("({0}) Online Time Updated! {1} was {2}", occasion, type == TimeType::GMT ? "GMT" : "Offline", how);
+    Trace::LogFormat("({0}) Online Time Updated! {1} was {2}", occasion, type == TimeType::GMT ? "GMT" : "Offline",
+                     how);
 }
 
 }  // namespace
@@ -64,7 +65,9 @@ DateTime TimeSystem::ClampDateTimeTo(DateTime convert, TimeSystemUpdatePeriodEnu
     return convert - TimeSpan::FromTicks(convert.Ticks() % length - convert.Ticks() % TimeSpan::ticksPerMillisecond);
 }
 
-bool TimeSystem::inGame() { return GameFlowLink::Current().IsGameScene(); }
+bool TimeSystem::inGame() {
+    return GameFlowLink::Current().IsGameScene();
+}
 
 void TimeSystem::Initialize(const TimeSystemSettings& mySettings) {
     onlineOffsetsUpdated = false;
@@ -76,7 +79,9 @@ void TimeSystem::Initialize(const TimeSystemSettings& mySettings) {
     LoadingStarters::WaitForOthers_AddStarter(Bind(this, &TimeSystem::LoadingScreenAutoChecker));
 }
 
-TaskHandle TimeSystem::WaitFor(float time, Action action) { return After(Seconds(time), std::move(action)); }
+TaskHandle TimeSystem::WaitFor(float time, Action action) {
+    return After(Seconds(time), std::move(action));
+}
 
 void TimeSystem::DoUpdateNow(bool online) {
     const auto announce = [this, online](const TimeState& time, TimeType type) {
@@ -117,7 +122,9 @@ Task TimeSystem::QueryOnlineTime(TimeCallback callback) {
         UpdateTimeSpanOffsets(*gmt, gmt->ToLocal());
         Call(callback, TimeState(*gmt, gmt->ToLocal()), TimeType::GMT);
     } else {
-        Trace::LogWarningFormat("TimeSystem: Warning when reaching Online Time, device might be offline, using local time. ERROR => {0}", error.empty() ? "date_format" : error);
+        Trace::LogWarningFormat(
+            "TimeSystem: Warning when reaching Online Time, device might be offline, using local time. ERROR => {0}",
+            error.empty() ? "date_format" : error);
         AnswerOffline(callback);
     }
 }
@@ -143,7 +150,8 @@ Task TimeSystem::AutoChecker() {
     while (true) {
         const int interval = inGame() ? settings.SecondsBetweenAutoCheck_inGame : settings.SecondsBetweenAutoCheck;
         if (!autoCheckInProgress && autoCounter >= static_cast<float>(interval)) {
-            const int onlineEvery = inGame() ? settings.AutoChecksBetweenOnlineTime_inGame : settings.AutoChecksBetweenOnlineTime;
+            const int onlineEvery =
+                inGame() ? settings.AutoChecksBetweenOnlineTime_inGame : settings.AutoChecksBetweenOnlineTime;
             ++onlineCheckCounter;
             autoCheckInProgress = true;
             autoCounter = 0;

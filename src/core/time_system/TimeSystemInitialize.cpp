@@ -5,10 +5,11 @@
 namespace corvel {
 
 void TimeSystemInitialize::Initialize(const VortanInitParameters& parameters) {
-    parameters.LoadSettingsOrDefaults<TimeSystemSettings>(TimeSystem::prefsPathFromResources, [parameters](auto settings) {
-        parameters.gameObject->Add<TimeSystem>().Initialize(*settings);
-        Connect(parameters);
-    });
+    parameters.LoadSettingsOrDefaults<TimeSystemSettings>(
+        TimeSystem::prefsPathFromResources, [parameters](auto settings) {
+            parameters.gameObject->Add<TimeSystem>().Initialize(*settings);
+            Connect(parameters);
+        });
 }
 
 void TimeSystemInitialize::Connect(const VortanInitParameters& parameters) {

@@ -8,19 +8,27 @@
 namespace corvel {
 
 TimedActivity::TimedActivity(std::string resetTime, TimeGetter lastGivenGetter, TimeSetter lastGivenSetter)
-    : default_resetTime(std::move(resetTime)), LastGiven_Getter(std::move(lastGivenGetter)), LastGiven_Setter(std::move(lastGivenSetter)) {}
+    : default_resetTime(std::move(resetTime)),
+      LastGiven_Getter(std::move(lastGivenGetter)),
+      LastGiven_Setter(std::move(lastGivenSetter)) {}
 
-TimedActivity::TimedActivity(std::string resetTime, TimeGetter lastGivenGetter, TimeSetter lastGivenSetter, bool InitLastToNow, bool autoUpdate, const MissedCallback& resetedOnFirstCheck)
+TimedActivity::TimedActivity(std::string resetTime, TimeGetter lastGivenGetter, TimeSetter lastGivenSetter,
+                             bool InitLastToNow, bool autoUpdate, const MissedCallback& resetedOnFirstCheck)
     : TimedActivity(std::move(resetTime), std::move(lastGivenGetter), std::move(lastGivenSetter)) {
     SetUp(InitLastToNow, autoUpdate, resetedOnFirstCheck);
 }
 
-TimedActivity::TimedActivity(TextGetter resetTimeGetter, TimeGetter lastGivenGetter, TimeSetter lastGivenSetter, bool InitLastToNow, bool autoUpdate, const MissedCallback& resetedOnFirstCheck)
-    : resetTime_Getter(std::move(resetTimeGetter)), LastGiven_Getter(std::move(lastGivenGetter)), LastGiven_Setter(std::move(lastGivenSetter)) {
+TimedActivity::TimedActivity(TextGetter resetTimeGetter, TimeGetter lastGivenGetter, TimeSetter lastGivenSetter,
+                             bool InitLastToNow, bool autoUpdate, const MissedCallback& resetedOnFirstCheck)
+    : resetTime_Getter(std::move(resetTimeGetter)),
+      LastGiven_Getter(std::move(lastGivenGetter)),
+      LastGiven_Setter(std::move(lastGivenSetter)) {
     SetUp(InitLastToNow, autoUpdate, resetedOnFirstCheck);
 }
 
-TimeState TimedActivity::nowState() { return TimeSystem::CreateFakeGMTTime(); }
+TimeState TimedActivity::nowState() {
+    return TimeSystem::CreateFakeGMTTime();
+}
 
 DateTime TimedActivity::todaysReset() const {
     // The result is compared with GMT. East of Greenwich the device's date runs ahead, and would put it a day late.
@@ -52,7 +60,8 @@ void TimedActivity::AutoUpdate(const TimeState& /*time*/, TimeType /*type*/, boo
 
 void TimedActivity::SetUp(bool InitLastToNow, bool autoUpdate, const MissedCallback& resetedOnFirstCheck) {
     if (InitLastToNow) UpdateLastGivenTime();
-    if (const Availability found = CheckActivityAvalability(true); found.available) Call(resetedOnFirstCheck, found.missed);
+    if (const Availability found = CheckActivityAvalability(true); found.available)
+        Call(resetedOnFirstCheck, found.missed);
     if (autoUpdate) TimeSystem::OnAutoOnlineUpdate.Add(this, &TimedActivity::AutoUpdate);
 }
 
@@ -61,6 +70,8 @@ TimedActivity::Availability TimedActivity::AvailabilityAt(DateTime time, DateTim
     return {.available = days > 1 || (days == 1 && time >= todaysReset()), .missed = days > 1};
 }
 
-TimeSpan TimedActivity::ResetTimeOfDay() const { return TimeSpan::ParseTimeOfDay(resetTime_string()).value_or(TimeSpan()); }
+TimeSpan TimedActivity::ResetTimeOfDay() const {
+    return TimeSpan::ParseTimeOfDay(resetTime_string()).value_or(TimeSpan());
+}
 
 }  // namespace corvel

@@ -33,12 +33,13 @@ public:
 
     /// Only stores its arguments. The reset time is a text such as "06:30"; one that does not read is midnight.
     TimedActivity(std::string resetTime, TimeGetter lastGivenGetter, TimeSetter lastGivenSetter);
-    /// These two also make a first check, which raises no event but calls `resetedOnFirstCheck` if it finds the activity
-    /// available. `InitLastToNow` counts it as granted just now; `autoUpdate` checks it at every re-check of the clock.
+    /// These two also make a first check, which raises no event but calls `resetedOnFirstCheck` if it finds the
+    /// activity available. `InitLastToNow` counts it as granted just now; `autoUpdate` checks it at every re-check of
+    /// the clock.
     TimedActivity(std::string resetTime, TimeGetter lastGivenGetter, TimeSetter lastGivenSetter, bool InitLastToNow,
                   bool autoUpdate, const MissedCallback& resetedOnFirstCheck = nullptr);
-    TimedActivity(TextGetter resetTimeGetter, TimeGetter lastGivenGetter, TimeSetter lastGivenSetter, bool InitLastToNow,
-                  bool autoUpdate, const MissedCallback& resetedOnFirstCheck = nullptr);
+    TimedActivity(TextGetter resetTimeGetter, TimeGetter lastGivenGetter, TimeSetter lastGivenSetter,
+                  bool InitLastToNow, bool autoUpdate, const MissedCallback& resetedOnFirstCheck = nullptr);
     TimedActivity(const TimedActivity&) = delete;
     TimedActivity& operator=(const TimedActivity&) = delete;
 

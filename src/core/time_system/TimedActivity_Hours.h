@@ -14,7 +14,8 @@ public:
 
     TimedActivity_Hours(int hoursToReset, std::string resetTime, TimeGetter lastGivenGetter, TimeSetter lastGivenSetter,
                         bool InitLastToNow, bool autoUpdate, const MissedCallback& resetedOnFirstCheck = nullptr)
-        : TimedActivity(std::move(resetTime), std::move(lastGivenGetter), std::move(lastGivenSetter)), hoursToReset(hoursToReset) {
+        : TimedActivity(std::move(resetTime), std::move(lastGivenGetter), std::move(lastGivenSetter)),
+          hoursToReset(hoursToReset) {
         SetUp(InitLastToNow, autoUpdate, resetedOnFirstCheck);
     }
 

@@ -11,7 +11,9 @@ namespace corvel {
 template <>
 struct JsonForm<DateTime> {
     static Json Write(DateTime value) { return value.ToBinary(); }
-    static void Read(const Json& json, DateTime& value, Absent) { value = DateTime::FromBinary(FromJson<std::int64_t>(json)); }
+    static void Read(const Json& json, DateTime& value, Absent) {
+        value = DateTime::FromBinary(FromJson<std::int64_t>(json));
+    }
 };
 
 }  // namespace corvel

@@ -107,7 +107,9 @@ Operation FetchFromSource(TimeSpan cacheAge) {
     return IsWebAddress(source) ? FetchFromWeb(source, cacheAge) : Operation(FetchFile(source));
 }
 
-std::string TextOf(const Json& value) { return value.IsString() ? value.AsString() : value.Dump(); }
+std::string TextOf(const Json& value) {
+    return value.IsString() ? value.AsString() : value.Dump();
+}
 
 }  // namespace
 
@@ -121,13 +123,16 @@ Operation RemoteConfig::SetDefaults(const Json::Object& defaults) {
 Operation RemoteConfig::Fetch(TimeSpan cacheAge) {
     Calls::Record(service, "fetch", {{"cache_hours", cacheAge.TotalHours()}});
     const double due = Time::RealNow() + Settings::Number("remote.seconds", 0);
-    return Operation([due, fetch = FetchFromSource(cacheAge)]() mutable { return Time::RealNow() < due ? Progress::Running : fetch.Poll(); });
+    return Operation([due, fetch = FetchFromSource(cacheAge)]() mutable {
+        return Time::RealNow() < due ? Progress::Running : fetch.Poll();
+    });
 }
 
 Operation RemoteConfig::Activate() {
     Calls::Record(service, "activate");
     if (!state.fetched) return Operation(Progress::Completed);
-    const bool nothingToKeep = state.fetched->values.AsObject().empty() && state.fetched->address.empty() && Active().values.AsObject().empty();
+    const bool nothingToKeep = state.fetched->values.AsObject().empty() && state.fetched->address.empty() &&
+                               Active().values.AsObject().empty();
     state.active = std::exchange(state.fetched, std::nullopt);
     try {
         if (!nothingToKeep) Files::Replace(Folders::Data() / activeFile, ToJson(*state.active).Dump());
@@ -150,6 +155,8 @@ RemoteValue RemoteConfig::Value(std::string_view key) {
     return {};
 }
 
-void RemoteConfig::Restart() { state = {}; }
+void RemoteConfig::Restart() {
+    state = {};
+}
 
 }  // namespace corvel::sdk

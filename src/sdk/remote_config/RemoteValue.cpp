@@ -12,8 +12,12 @@ std::optional<bool> RemoteValue::AsBool() const {
     return std::nullopt;
 }
 
-std::optional<std::int64_t> RemoteValue::AsInteger() const { return ParseInt64(text); }
+std::optional<std::int64_t> RemoteValue::AsInteger() const {
+    return ParseInt64(text);
+}
 
-std::optional<double> RemoteValue::AsDouble() const { return ParseDouble(text); }
+std::optional<double> RemoteValue::AsDouble() const {
+    return ParseDouble(text);
+}
 
 }  // namespace corvel::sdk

@@ -9,7 +9,9 @@
 
 namespace corvel {
 
-std::string NotificationRC_Schedule::ToString() const { return fmt::format("[not: {} hours: {}]", reference, hours); }
+std::string NotificationRC_Schedule::ToString() const {
+    return fmt::format("[not: {} hours: {}]", reference, hours);
+}
 
 std::vector<std::string> NotificationRC_Set::Attached_Notification_IDs() const {
     return nots.empty() ? std::vector<std::string>() : Split(nots, ',');

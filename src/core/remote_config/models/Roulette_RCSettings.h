@@ -102,9 +102,7 @@ struct Roulette_RCSettings : RemoteConfigModelOf<Roulette_RCSettings> {
 
     Roulette_Data LOOTS;
 
-    void Describe(Members& m) {
-        m("LOOTS", LOOTS);
-    }
+    void Describe(Members& m) { m("LOOTS", LOOTS); }
 };
 
 }  // namespace corvel

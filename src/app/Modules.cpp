@@ -6,6 +6,7 @@
 #include "core/remote_config/RemoteConfigInitializer.h"
 #include "core/service_core/ServiceInitializers.h"
 #include "core/time_system/TimeSystemInitialize.h"
+#include "ui/resolution/ResolutionCheckerInitializer.h"
 
 namespace corvel {
 
@@ -25,6 +26,7 @@ void AttachModules() {
     // Once the remote configuration is in place: the wallet, the level order and the player's data.
 
     // Once the player's data is loaded.
+    AttachToInitialization<ResolutionCheckerInitializer>();
 
     // Once texts can be translated.
 

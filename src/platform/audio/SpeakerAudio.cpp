@@ -1,0 +1,111 @@
+#include "platform/audio/SpeakerAudio.h"
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include "platform/audio/WaveFile.h"
+
+namespace corvel {
+namespace {
+
+/// The open device and the samples uploaded to it. The voices share it, so it closes after the last of them.
+class Mixer {
+public:
+    Mixer() : device(alcOpenDevice(nullptr)), context(device ? alcCreateContext(device, nullptr) : nullptr) {
+        if (context) alcMakeContextCurrent(context);
+    }
+
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+
+    ~Mixer() {
+        if (context) {
+            for (const auto& [sound, buffer] : buffers) alDeleteBuffers(1, &buffer);
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(context);
+        }
+        if (device) alcCloseDevice(device);
+    }
+
+    bool IsOpen() const { return context != nullptr; }
+    void SetPaused(bool paused) { paused ? alcDevicePauseSOFT(device) : alcDeviceResumeSOFT(device); }
+
+    ALuint BufferOf(const std::shared_ptr<const WaveFile>& sound) {
+        const auto [entry, isNew] = buffers.try_emplace(sound);
+        if (isNew) {
+            const std::vector<std::int16_t> samples = sound->ReadSamples();
+            alGenBuffers(1, &entry->second);
+            alBufferData(entry->second, sound->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                         static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), sound->SampleRate());
+        }
+        return entry->second;
+    }
+
+private:
+    ALCdevice* device;
+    ALCcontext* context;
+    std::map<std::shared_ptr<const WaveFile>, ALuint> buffers;
+};
+
+class SpeakerVoice final : public AudioVoice {
+public:
+    explicit SpeakerVoice(std::shared_ptr<Mixer> mixer) : mixer(std::move(mixer)) { alGenSources(1, &source); }
+    SpeakerVoice(const SpeakerVoice&) = delete;
+    SpeakerVoice& operator=(const SpeakerVoice&) = delete;
+    ~SpeakerVoice() override { alDeleteSources(1, &source); }
+
+    void Play(const std::shared_ptr<const WaveFile>& sound) override {
+        Stop();
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(mixer->BufferOf(sound)));
+        alSourcePlay(source);
+    }
+
+    void Stop() override { alSourceStop(source); }
+
+    bool IsPlaying() const override {
+        ALint state = AL_STOPPED;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        return state == AL_PLAYING;
+    }
+
+    float Position() const override {
+        ALfloat seconds = 0;
+        alGetSourcef(source, AL_SEC_OFFSET, &seconds);
+        return seconds;
+    }
+
+    void SetGain(float gain) override { alSourcef(source, AL_GAIN, gain); }
+    void SetPitch(float pitch) override { alSourcef(source, AL_PITCH, pitch); }
+
+private:
+    std::shared_ptr<Mixer> mixer;
+    ALuint source = 0;
+};
+
+class SpeakerDevice final : public AudioDevice {
+public:
+    explicit SpeakerDevice(std::shared_ptr<Mixer> mixer) : mixer(std::move(mixer)) {}
+
+    std::unique_ptr<AudioVoice> MakeVoice() override { return std::make_unique<SpeakerVoice>(mixer); }
+    void SetPaused(bool paused) override { mixer->SetPaused(paused); }
+
+private:
+    std::shared_ptr<Mixer> mixer;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> OpenSpeakerAudio() {
+    auto mixer = std::make_shared<Mixer>();
+    if (!mixer->IsOpen()) return nullptr;
+    return std::make_unique<SpeakerDevice>(std::move(mixer));
+}
+
+}  // namespace corvel

@@ -1,0 +1,14 @@
+#include "engine/audio/AudioClip.h"
+
+#include <optional>
+
+#include "engine/resources/Resources.h"
+
+namespace corvel {
+
+AudioClipPtr AudioClip::LoadResource(const std::string& name) {
+    std::optional<WaveFile> file = WaveFile::Open(Resources::Folder() / "sounds" / (name + ".wav"));
+    return file ? std::make_shared<AudioClip>(name, std::move(*file)) : nullptr;
+}
+
+}  // namespace corvel

@@ -16,7 +16,8 @@ Ease ReadEase(const Json& json) {
 Curve::Key ReadKey(const Json& json) {
     const Json::Array& parts = json.AsArray();
     if (parts.size() != 2 && parts.size() != 3) throw JsonError("a key is a time, a value and perhaps an easing");
-    return {FromJson<float>(parts[0]), FromJson<float>(parts[1]), parts.size() == 3 ? ReadEase(parts[2]) : Ease::Linear};
+    return {FromJson<float>(parts[0]), FromJson<float>(parts[1]),
+            parts.size() == 3 ? ReadEase(parts[2]) : Ease::Linear};
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ struct Polyline::Pen {
     }
 
     Color ColorAt(float distance, float alpha) const {
-        const Color color = line.GetColor() * line.gradient.Evaluate(InverseLerp(0, totalLength, drawnLength + distance));
+        const Color color =
+            line.GetColor() * line.gradient.Evaluate(InverseLerp(0, totalLength, drawnLength + distance));
         return color.WithAlpha(color.a * alpha);
     }
 };

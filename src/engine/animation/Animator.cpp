@@ -120,7 +120,7 @@ void Animator::Advance(float seconds) {
             Contained("an animation event", [&] { Call(current->events[nextEvent++].action); });
         } else if (IsPlaying() && time >= current->length) {
             EndPass();
-        } else if (AnimationClip* target = NextClip()) {
+        } else if (AnimationClip* target = DueTarget(ended)) {
             Enter(*target);
         } else if (IsPlaying() && seconds > 0) {
             seconds = PlayToNextStop(seconds);

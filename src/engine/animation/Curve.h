@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <utility>
 #include <vector>
 
 #include "engine/animation/Ease.h"
@@ -25,8 +24,9 @@ public:
     /// Always `T{}`.
     Keyframes() = default;
     Keyframes(std::initializer_list<Key> keys) : Keyframes(std::vector<Key>(keys)) {}
-    explicit Keyframes(std::vector<Key> values) : keys(std::move(values)) {
-        if (!std::ranges::is_sorted(keys, {}, &Key::time)) std::ranges::stable_sort(keys, {}, &Key::time);
+    /// Keys of one time keep their order, and make a jump.
+    explicit Keyframes(const std::vector<Key>& values) {
+        for (const Key& key : values) keys.insert(std::ranges::upper_bound(keys, key.time, {}, &Key::time), key);
     }
 
     T Evaluate(float time) const {

@@ -1,7 +1,6 @@
 #include "engine/animation/CurveForm.h"
 
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace corvel {
@@ -35,7 +34,7 @@ void JsonForm<Curve>::Read(const Json& json, Curve& curve, Absent /*absent*/) {
     }
     std::vector<Curve::Key> keys;
     for (const Json& key : json.AsArray()) keys.push_back(ReadKey(key));
-    curve = Curve(std::move(keys));
+    curve = Curve(keys);
 }
 
 }  // namespace corvel

@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "engine/resources/Resources.h"
+#include "platform/Folders.h"
 
 namespace corvel {
 
 AudioClipPtr AudioClip::LoadResource(const std::string& name) {
-    std::optional<WaveFile> file = WaveFile::Open(Resources::Folder() / "sounds" / (name + ".wav"));
+    std::optional<WaveFile> file = WaveFile::Open(Folders::Assets() / "sounds" / (name + ".wav"));
     return file ? std::make_shared<AudioClip>(name, std::move(*file)) : nullptr;
 }
 

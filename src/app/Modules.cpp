@@ -5,6 +5,7 @@
 #include "core/image_dictionary/ImageDictionaryInitializers.h"
 #include "core/remote_config/RemoteConfigInitializer.h"
 #include "core/service_core/ServiceInitializers.h"
+#include "core/sound/SoundSystemInitializer.h"
 #include "core/time_system/TimeSystemInitialize.h"
 #include "ui/resolution/ResolutionCheckerInitializer.h"
 
@@ -26,6 +27,7 @@ void AttachModules() {
     // Once the remote configuration is in place: the wallet, the level order and the player's data.
 
     // Once the player's data is loaded.
+    AttachToInitialization<SoundSystemInitializer>();
     AttachToInitialization<ResolutionCheckerInitializer>();
 
     // Once texts can be translated.

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/base/MainThread.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Lifecycle.h"
@@ -21,6 +22,7 @@ void Engine::RunFrame(double realSeconds, const Action& present) {
     Lifecycle::RunFirstFrameSteps();
     Lifecycle::RunFrameSteps();
     Tasks::RunDue();
+    Animator::StepAll();
     // What came to life in this frame takes its first step before it is first drawn.
     Lifecycle::RunFirstFrameSteps();
     Lifecycle::DestroyDoomed();

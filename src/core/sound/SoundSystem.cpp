@@ -112,7 +112,8 @@ SoundSource* SoundSystem::GetFreeAudioSource() const {
     if (SoundSource* idle = FirstChannel(sources, [](const SoundSource& channel) { return !channel.InUse(); })) {
         return idle;
     }
-    return std::ranges::min(sources, {}, [](const Ref<SoundSource>& channel) { return channel->TimeRemaining(); }).Get();
+    return std::ranges::min(sources, {}, [](const Ref<SoundSource>& channel) { return channel->TimeRemaining(); })
+        .Get();
 }
 
 SoundSource* SoundSystem::PlayClipAlias(std::string_view alias, bool useDefaultValues, float fadeIn, float fadeOut,

@@ -24,7 +24,7 @@ void SoundSystemInitializer::Initialize(const VortanInitParameters& parameters) 
         if (--*missing == 0) Call(ready);
     };
     parameters.LoadSettingsOrDefaults<SoundSettings>(SoundSystem::prefsPathFromResources, [=](auto settings) {
-        const GameFlowLink& gameFlow = GameFlowLink::Get();
+        const GameFlowLink& gameFlow = GameFlowLink::Current();
         system->Initialize(std::move(settings), store.Get());
         system->InitializeVolumes(gameFlow.MasterSoundVolume(), gameFlow.MasterMusicVolume());
         assetArrived();

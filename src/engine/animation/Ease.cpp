@@ -27,7 +27,7 @@ float Sine(float t) {
 }
 
 float Back(float t) {
-    constexpr float pull = 1.7f;  // overshoots by a tenth
+    constexpr float pull = 1.7F;  // overshoots by a tenth
     return t * t * ((pull + 1) * t - pull);
 }
 
@@ -37,7 +37,7 @@ float Elastic(float t) {
 }
 
 float Bounce(float t) {
-    constexpr float hops = 3.5f;
+    constexpr float hops = 3.5F;
     return t * t * std::abs(std::cos((1 - t) * hops * pi));
 }
 
@@ -48,7 +48,7 @@ float Out(float t) {
 
 template <Shape in>
 float InOut(float t) {
-    return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+    return t < 0.5F ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
 }
 
 struct Easing {

@@ -70,12 +70,14 @@ Vec2 UIRadialLayout::SizeFor(Vec2 size, float widthBase, float count) const {
 
     const Vec2 own = GetNode().Size();
     if (childWidthRelativeToParent) {
-        size.x = own.x * childWidthRelativeFactor *
-                 CountCorrection(UseChildCountFactor_Width, ChildCountFactor_Width, AmountOfOriginalChildren_Width, count);
+        size.x =
+            own.x * childWidthRelativeFactor *
+            CountCorrection(UseChildCountFactor_Width, ChildCountFactor_Width, AmountOfOriginalChildren_Width, count);
     }
     if (childHeightRelativeToParent) {
         size.y = own.y * childHeightRelativeFactor *
-                 CountCorrection(UseChildCountFactor_Height, ChildCountFactor_Height, AmountOfOriginalChildren_Height, count);
+                 CountCorrection(UseChildCountFactor_Height, ChildCountFactor_Height, AmountOfOriginalChildren_Height,
+                                 count);
     }
     return size;
 }

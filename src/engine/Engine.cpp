@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/MainThread.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Tasks.h"
@@ -19,7 +21,9 @@ void Engine::RunFrame(double realSeconds, const Action& present) {
     MainThread::Drain();
     Scenes::AdvanceLoads();
 
+    Input::BeginFrame();
     Lifecycle::RunFirstFrameSteps();
+    PointerEvents::Dispatch();
     Lifecycle::RunFrameSteps();
     Tasks::RunDue();
     Animator::StepAll();
@@ -55,6 +59,7 @@ bool Engine::IsQuitRequested() {
 void Engine::Shutdown() {
     Scenes::UnloadEverything();
     Tasks::DropEnded();
+    Input::Reset();
     quitRequested = false;
 }
 

@@ -14,6 +14,8 @@ public:
 
     /// The node whose handlers would get a press at this screen point, if any.
     static Node* PressTargetAt(Vec2 point);
+    /// The same for a press that lands on a graphic of this node.
+    static Node* PressTargetOf(Node& node);
 };
 
 }  // namespace corvel

@@ -9,14 +9,14 @@
 
 namespace corvel {
 
-class Label;
+class Text;
 class ScrollView;
 
 /// Shows one of its options, and on a click a list to choose another from.
 class DropDown : public Control {
 public:
     /// Shows the chosen option.
-    Ref<Label> caption;
+    Ref<Text> caption;
     /// Switched on, above everything else, while the list is open. It holds `list`.
     Ref<Node> panel;
     /// A vertical one.

@@ -7,12 +7,12 @@
 
 namespace corvel {
 
-class Label;
+class Text;
 
 /// A field for one line of text. A click starts the typing; Enter, the back key or a press elsewhere ends it.
 class TextInput : public Control {
 public:
-    Ref<Label> label;
+    Ref<Text> label;
     /// Shown while the field is empty and idle. May be empty.
     Ref<Node> placeholder;
     /// In code points.

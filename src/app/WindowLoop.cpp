@@ -1,0 +1,68 @@
+#include "app/WindowLoop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "app/Application.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Time.h"
+#include "engine/device/Device.h"
+#include "engine/draw/Display.h"
+#include "engine/draw/Screen.h"
+#include "platform/Window.h"
+
+namespace corvel {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr Clock::duration tickLength = Clock::duration(1s) / Time::framesPerSecond;
+constexpr std::chrono::milliseconds pausedTickLength = 250ms;
+
+/// The display draws on the window for as long as this lives.
+struct OpenDisplay {
+    explicit OpenDisplay(Window& window) { Display::Open(window); }
+    OpenDisplay(const OpenDisplay&) = delete;
+    OpenDisplay& operator=(const OpenDisplay&) = delete;
+    ~OpenDisplay() { Display::Close(); }
+};
+
+void RunUntilQuit(Application& application, Window& window) {
+    Clock::time_point lastTick = Clock::now();
+    Clock::time_point nextTick = lastTick;
+    while (!application.HasQuit()) {
+        while (const std::optional<WindowEvent> event = window.Poll()) application.Handle(*event);
+        if (!application.IsPaused()) Screen::SetSize(window.PixelSize());
+
+        const Clock::time_point now = Clock::now();
+        application.Tick(std::chrono::duration<double>(now - lastTick).count());
+        lastTick = now;
+
+        // After a slow frame the beat starts afresh: missed ticks are not made up for.
+        nextTick = std::max(nextTick + tickLength, now);
+        if (application.IsPaused()) {
+            window.WaitForEvent(pausedTickLength);
+        } else {
+            std::this_thread::sleep_until(nextTick);
+        }
+    }
+}
+
+}  // namespace
+
+void PlayInWindow(const Flags& flags) {
+    Application application(flags);
+    Window window({.title = "Corvel", .size = flags.size});
+    const OpenDisplay display(window);
+    Screen::SetSize(window.PixelSize());
+    Device::SetDisplayDotsPerInch(window.DotsPerInch());
+    Device::Start();
+    Audio::UseSpeakers();
+
+    application.Start();
+    RunUntilQuit(application, window);
+}
+
+}  // namespace corvel

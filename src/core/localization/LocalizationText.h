@@ -54,7 +54,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void OnLanguageChanged(LanguageId language) { Translate(language); }
+    void Refresh(LanguageId language) { Translate(language); }
     void Show(const std::string& translation, LanguageId language);
 
     std::optional<std::vector<std::string>> oldArguments;

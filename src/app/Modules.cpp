@@ -3,6 +3,7 @@
 #include "core/accents/AccentsInitializer.h"
 #include "core/basic_tools/BasicToolsInitializer.h"
 #include "core/image_dictionary/ImageDictionaryInitializers.h"
+#include "core/localization/LocalizationInitializer.h"
 #include "core/remote_config/RemoteConfigInitializer.h"
 #include "core/service_core/ServiceInitializers.h"
 #include "core/sound/SoundSystemInitializer.h"
@@ -29,6 +30,7 @@ void AttachModules() {
     // Once the player's data is loaded.
     AttachToInitialization<SoundSystemInitializer>();
     AttachToInitialization<ResolutionCheckerInitializer>();
+    AttachToInitialization<LocalizationInitializer>();
 
     // Once texts can be translated.
 

@@ -5,6 +5,7 @@
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerEvents.h"
+#include "engine/layout/Layout.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Tasks.h"
@@ -31,6 +32,7 @@ void Engine::RunFrame(double realSeconds, const Action& present) {
     Lifecycle::RunFirstFrameSteps();
     Lifecycle::DestroyDoomed();
 
+    Layout::Flush();
     Call(present);
     Tasks::RunEndOfFrame();
     Lifecycle::DestroyDoomed();

@@ -8,15 +8,15 @@ namespace corvel {
 namespace {
 
 void SaveChoice(LanguageId language) {
-    GameFlowLink::Get().SetChosenLanguage(language);
-    GameFlowLink::Get().SaveProfile();
+    GameFlowLink::Current().SetChosenLanguage(language);
+    GameFlowLink::Current().SaveProfile();
 }
 
 }  // namespace
 
 void LocalizationInitializer::Initialize(const VortanInitParameters& parameters) {
     parameters.LoadThenReport<LocalizationPrefs>(LocalizationPrefs::resourceName, [](auto prefs) {
-        const GameFlowLink& game = GameFlowLink::Get();
+        const GameFlowLink& game = GameFlowLink::Current();
         Localization::Initialize(std::move(prefs), game.ChosenLanguage(), game.IsNewProfile(), SaveChoice);
     });
 }

@@ -28,9 +28,9 @@ void AttachModules() {
     // Once the remote configuration is in place: the wallet, the level order and the player's data.
 
     // Once the player's data is loaded.
+    AttachToInitialization<LocalizationInitializer>();
     AttachToInitialization<SoundSystemInitializer>();
     AttachToInitialization<ResolutionCheckerInitializer>();
-    AttachToInitialization<LocalizationInitializer>();
 
     // Once texts can be translated.
 

@@ -70,7 +70,8 @@ FontPtr Font::LoadResource(const std::string& name) {
 
 Font::Font(std::string name, std::string bytes)
     : name(std::move(name)), faces(std::make_unique<Faces>(std::move(bytes))), atlasSource(Atlas::NewSource()) {
-    capHeight = HasGlyph(U'H') ? InkBounds(faces->GlyphOf(U'H'), FontStyle::Normal).max.y : usualCapHeight;
+    // Rounded stems overshoot the baseline as far as they overshoot the top.
+    capHeight = HasGlyph(U'H') ? 2 * InkBounds(faces->GlyphOf(U'H'), FontStyle::Normal).Center().y : usualCapHeight;
 }
 
 Font::~Font() = default;

@@ -28,7 +28,7 @@ public:
 
     static void Record(std::string_view service, std::string_view operation, Json::Object arguments = {});
     /// Becomes the log's listener, and records each warning and error as the operation "warning" or "error" of the
-    /// service "log", with its "text".
+    /// service "log", with its "text". Those of `Trace` are always recorded so.
     static void RecordLog();
 
     /// An empty name matches all.

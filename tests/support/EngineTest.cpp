@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Time.h"
+#include "platform/DeviceClock.h"
 #include "platform/Log.h"
 
 namespace corvel {
@@ -23,7 +24,11 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) Engine::RunFrame(1.0 / Time::framesPerSecond);
+    constexpr double step = 1.0 / Time::framesPerSecond;
+    for (int i = 0; i < count; ++i) {
+        DeviceClock::Advance(TimeSpan::FromSeconds(step));
+        Engine::RunFrame(step);
+    }
 }
 
 void EngineTest::RunSeconds(double seconds) {

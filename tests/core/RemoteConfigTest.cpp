@@ -140,6 +140,7 @@ TEST_F(RemoteConfigTest, WithoutTheServiceItIsReadyAtOnceAndCatchesUpLater) {
 TEST_F(RemoteConfigTest, TheModuleStartsWithVersionMinusOneAndNamesAMissingAsset) {
     Resources::Provide(StartupBehaviour::resourceName, std::make_shared<StartupBehaviour>(-1));
     Resources::Provide<RemoteConfigSettings>(RemoteConfigSettings::prefsPathFromResources, nullptr);
+    Manager::OnUpdated.Clear();
     AttachToInitialization<RemoteConfigInitializer>();
     Scenes::AddNode("Loader").Add<VortanController>();
     RunFrames(10);
@@ -163,8 +164,9 @@ TEST_F(RemoteConfigTest, SingleValuesComeFromTheServiceOrElseTheDefaults) {
         EXPECT_EQ(Manager::GetValue<int>(key, source), 0);
         EXPECT_EQ(source, RCValueSource_ex::Error);
     }
-    EXPECT_THAT(reports.Warnings(), ElementsAre(HasSubstr("called before RC Initialization"), HasSubstr("Set in INT type"),
-                                                HasSubstr("Cannot convert data on WORD"), HasSubstr("NOTHING Cannot be found")));
+    EXPECT_THAT(reports.Warnings(),
+                ElementsAre(HasSubstr("called before RC Initialization"), HasSubstr("Set in INT type"),
+                            HasSubstr("Cannot convert data on WORD"), HasSubstr("NOTHING Cannot be found")));
 }
 
 TEST(RemoteModels, AbsentMembersKeepTheirValuesAndOnlyObjectsAreRead) {

@@ -1,7 +1,6 @@
-#include "core/time_system/TimeSystem.h"
-
 #include "core/bootstrap/LoadingStarters.h"
 #include "core/bootstrap/VortanController.h"
+#include "core/time_system/TimeSystem.h"
 #include "core/time_system/TimeSystemInitialize.h"
 #include "core/time_system/TimedActivity.h"
 #include "engine/Engine.h"
@@ -24,7 +23,8 @@ protected:
     TimeSystemTest() {
         Device::Simulate();
         Resources::Provide(TimeSystem::prefsPathFromResources, std::make_shared<TimeSystemSettings>());
-        TimeSystem::OnAutoOnlineUpdate.AddUnowned([this](const TimeState&, TimeType, bool online) { rechecks += online ? 'O' : '.'; });
+        TimeSystem::OnAutoOnlineUpdate.AddUnowned(
+            [this](const TimeState&, TimeType, bool online) { rechecks += online ? 'O' : '.'; });
     }
 
     /// Answers how many frames the module took to report ready.
@@ -68,7 +68,8 @@ TEST_F(TimeSystemTest, TheServersDateCorrectsTheDeviceAndFailuresLeaveItCorrecte
     EXPECT_EQ(Query(), TimeType::Offline);
     Settings::Set("time.source", "gopher://127.0.0.1/");
     EXPECT_EQ(Query(), TimeType::Offline);
-    EXPECT_THAT(reports.Warnings(), ElementsAre(EndsWith("=> network"), EndsWith("=> date_extraction"), EndsWith("=> date_format"), EndsWith("=> Send Web Request")));
+    EXPECT_THAT(reports.Warnings(), ElementsAre(EndsWith("=> network"), EndsWith("=> date_extraction"),
+                                                EndsWith("=> date_format"), EndsWith("=> Send Web Request")));
     EXPECT_EQ(TimeSystem::CreateFakeGMTTime().GMTTime.Year(), 1994);
 }
 
@@ -126,7 +127,9 @@ TEST_F(TimeSystemTest, TicksOnWholeSecondsAlsoAfterTheClockWentBackOrAListenerFa
     RunSeconds(1);
     EXPECT_THAT(seconds, ElementsAre(1, 2, 32, 33));
     EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
-    EXPECT_EQ(TimeSystem::ClampDateTimeTo(DateTime(2024, 1, 1, 10, 15, 42).AddSeconds(0.123), TimeSystemUpdatePeriodEnum::EveryMinute), DateTime(2024, 1, 1, 10, 15));
+    EXPECT_EQ(TimeSystem::ClampDateTimeTo(DateTime(2024, 1, 1, 10, 15, 42).AddSeconds(0.123),
+                                          TimeSystemUpdatePeriodEnum::EveryMinute),
+              DateTime(2024, 1, 1, 10, 15));
 }
 
 TEST_F(TimeSystemTest, AClockSetADayAheadGainsNothingButARealDayDoes) {

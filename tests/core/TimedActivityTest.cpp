@@ -1,6 +1,5 @@
-#include "core/time_system/TimedActivity.h"
-
 #include "core/time_system/TimeSystem.h"
+#include "core/time_system/TimedActivity.h"
 #include "core/time_system/TimedActivity_Hours.h"
 #include "engine/device/Device.h"
 #include "engine/device/Settings.h"
@@ -66,7 +65,8 @@ TEST_F(TimedActivityTest, TheEventComesOncePerTurnAndNeverFromTheFirstCheck) {
     GoTo(10, 9);
     std::vector<bool> firstChecks;
     std::vector<bool> events;
-    TimedActivity activity([] { return "00:00"; }, getter, setter, false, true, [&](bool missed) { firstChecks.push_back(missed); });
+    TimedActivity activity([] { return "00:00"; }, getter, setter, false, true,
+                           [&](bool missed) { firstChecks.push_back(missed); });
     activity.OnActivityIsAvalaible.AddUnowned([&](bool missed) { events.push_back(missed); });
     GoTo(10, 10);
     activity.UpdateLastGivenTime();

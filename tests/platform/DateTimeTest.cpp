@@ -1,11 +1,10 @@
-#include "platform/DateTime.h"
-
 #include <cstdlib>
 #include <ctime>
 #include <limits>
 
 #include <gtest/gtest.h>
 
+#include "platform/DateTime.h"
 #include "platform/DeviceClock.h"
 
 namespace corvel {
@@ -54,7 +53,9 @@ TEST(DateTime, FollowsTheSystemsSummerTime) {
 
 TEST(DateTime, ReadsOnlyTheExactHttpForm) {
     EXPECT_EQ(DateTime::ParseHttpDate("Sun, 06 Nov 1994 08:49:37 GMT"), DateTime(1994, 11, 6, 8, 49, 37));
-    for (const char* text : {"", "Mon, 06 Nov 1994 08:49:37 GMT", "Sun, 6 Nov 1994 08:49:37 GMT", "Sun, 06 Nov 1994 08:49:37 CET", "Sun, 06 Now 1994 08:49:37 GMT", "Sun, 06 Nov 1994 24:49:37 GMT", "Thu, 31 Nov 1994 08:49:37 GMT"}) {
+    for (const char* text :
+         {"", "Mon, 06 Nov 1994 08:49:37 GMT", "Sun, 6 Nov 1994 08:49:37 GMT", "Sun, 06 Nov 1994 08:49:37 CET",
+          "Sun, 06 Now 1994 08:49:37 GMT", "Sun, 06 Nov 1994 24:49:37 GMT", "Thu, 31 Nov 1994 08:49:37 GMT"}) {
         EXPECT_FALSE(DateTime::ParseHttpDate(text)) << text;
     }
 }
@@ -62,7 +63,8 @@ TEST(DateTime, ReadsOnlyTheExactHttpForm) {
 TEST(TimeSpan, ReadsATimeOfDayAndSplitsIntoComponents) {
     const TimeSpan span = TimeSpan::FromDays(2) + TimeSpan::ParseTimeOfDay("3:04:05").value();
     EXPECT_EQ((std::array{span.Days(), span.Hours(), span.Minutes(), span.Seconds()}), (std::array{2, 3, 4, 5}));
-    for (const char* text : {"", "12", "12:", "12:60", "-1:00", "1:2:3:4", "noon"}) EXPECT_FALSE(TimeSpan::ParseTimeOfDay(text)) << text;
+    for (const char* text : {"", "12", "12:", "12:60", "-1:00", "1:2:3:4", "noon"})
+        EXPECT_FALSE(TimeSpan::ParseTimeOfDay(text)) << text;
 }
 
 }  // namespace

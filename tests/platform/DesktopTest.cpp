@@ -1,10 +1,9 @@
-#include "platform/Desktop.h"
-
 #include <cstdlib>
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include "platform/Desktop.h"
 #include "platform/Files.h"
 #include "platform/StackTrace.h"
 #include "tests/support/TempFolder.h"

@@ -1,9 +1,8 @@
-#include "platform/Files.h"
-
 #include <cstdlib>
 
 #include <gmock/gmock.h>
 
+#include "platform/Files.h"
 #include "platform/Folders.h"
 #include "tests/support/FailingFiles.h"
 #include "tests/support/TempFolder.h"
@@ -38,7 +37,8 @@ TEST(Files, AFailedWriteIsCutShortAndErrorsNameTheFile) {
     EXPECT_EQ(Files::Read(folder / "file"), std::string_view("ab\0z", 4));
 
     EXPECT_FALSE(Files::TryRead(folder.Path()));
-    EXPECT_THAT([&] { Files::Read(folder / "absent"); }, testing::ThrowsMessage<FileError>(testing::HasSubstr("absent")));
+    EXPECT_THAT([&] { Files::Read(folder / "absent"); },
+                testing::ThrowsMessage<FileError>(testing::HasSubstr("absent")));
 }
 
 TEST(Folders, FollowTheXdgConventionUnlessChosen) {

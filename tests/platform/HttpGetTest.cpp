@@ -1,7 +1,6 @@
-#include "platform/HttpGet.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/HttpGet.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace corvel {

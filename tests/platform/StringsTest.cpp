@@ -1,11 +1,10 @@
-#include "platform/Strings.h"
-
 #include <cmath>
 #include <limits>
 
 #include <gmock/gmock.h>
 
 #include "platform/Rounding.h"
+#include "platform/Strings.h"
 #include "platform/Unicode.h"
 
 namespace corvel {
@@ -24,7 +23,8 @@ TEST(Strings, SplitKeepsEmptyPiecesAndReplaceEnds) {
 TEST(Strings, NumbersAreReadStrictly) {
     EXPECT_EQ(ParseInt(" +12\t"), 12);
     EXPECT_EQ(ParseInt("-2147483648"), std::numeric_limits<int>::min());
-    for (const char* text : {"", " ", "+", "+-1", "12x", "1 2", "1.0", "0x10", "2147483648"}) EXPECT_FALSE(ParseInt(text)) << text;
+    for (const char* text : {"", " ", "+", "+-1", "12x", "1 2", "1.0", "0x10", "2147483648"})
+        EXPECT_FALSE(ParseInt(text)) << text;
     EXPECT_EQ(ParseDouble("-1.5e2"), -150.0);
     for (const char* text : {"nan", "inf", "1,5", "1e99"}) EXPECT_FALSE(ParseFloat(text)) << text;
 }
@@ -38,7 +38,8 @@ TEST(Unicode, WorksByCodePointAndSurvivesBrokenText) {
 }
 
 TEST(Rounding, HalvesGoToEvenAndNothingOverflows) {
-    EXPECT_THAT((std::array{RoundToInt(0.5), RoundToInt(1.5), RoundToInt(2.5), RoundToInt(-2.5), RoundToInt(2.51)}), ElementsAre(0, 2, 2, -2, 3));
+    EXPECT_THAT((std::array{RoundToInt(0.5), RoundToInt(1.5), RoundToInt(2.5), RoundToInt(-2.5), RoundToInt(2.51)}),
+                ElementsAre(0, 2, 2, -2, 3));
     EXPECT_EQ(FloorToInt(-1e30), std::numeric_limits<int>::min());
     EXPECT_EQ(CeilToInt(std::nan("")), 0);
 }

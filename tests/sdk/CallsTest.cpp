@@ -1,8 +1,7 @@
-#include "sdk/Calls.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/Log.h"
+#include "sdk/Calls.h"
 
 namespace corvel::sdk {
 namespace {

@@ -1,7 +1,6 @@
-#include "engine/device/Device.h"
-
 #include <cstdlib>
 
+#include "engine/device/Device.h"
 #include "engine/device/Settings.h"
 #include "engine/draw/Screen.h"
 #include "platform/DeviceClock.h"

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/json/OrderedMap.h"
+#include "engine/scene/Template.h"
+#include "ui/popups/AdvancedPopUp.h"
+
+namespace corvel {
+
+using AdvancedPopUpDictionary = OrderedMap<std::string, Ref<AdvancedPopUp>>;
+
+/// The feature screens by alias. Of two that are open, the later one is drawn on top. It is made in code and handed
+/// to `Resources::Provide`.
+struct AdvancedPopUpSettings {
+    using Templates = OrderedMap<std::string, Template<corvel::AdvancedPopUp>>;
+
+    static constexpr const char* resourceName = "AdvancedPopUpSettings";
+
+    Templates AdvancedPopUp;
+};
+
+}  // namespace corvel

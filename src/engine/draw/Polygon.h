@@ -18,7 +18,7 @@ public:
     void SetOutline(std::vector<Vec2> value);
 
     /// A closed curve through the points, as an outline.
-    static std::vector<Vec2> Rounded(std::span<const Vec2> points, int stepsPerPoint = 12);
+    static std::vector<Vec2> Rounded(std::span<const Vec2> points, int stepsPerPoint = 20);
 
 protected:
     void BuildMesh(Mesh& mesh, const MeshContext& context) override;

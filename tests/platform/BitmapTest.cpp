@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "platform/Bitmap.h"
+
+namespace corvel {
+namespace {
+
+constexpr Pixel red{255, 0, 0, 255};
+
+TEST(Bitmap, SurvivesAPngWithItsAlpha) {
+    Bitmap picture({3, 2}, red);
+    picture.At(2, 0) = {0, 64, 128, 128};
+    picture.At(0, 1) = {};
+
+    const std::string png = picture.EncodePng();
+    const std::optional<Bitmap> decoded = Bitmap::Decode(png);
+
+    EXPECT_EQ(Bitmap::Measure(png), glm::ivec2(3, 2));
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(std::ranges::equal(decoded->Pixels(), picture.Pixels()));
+}
+
+TEST(Bitmap, RefusesWhatIsNoPicture) {
+    const std::string png = Bitmap({40, 40}, red).EncodePng();
+    const std::string tooWide = Bitmap({9000, 1}, red).EncodePng();
+    for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, png.size() / 2), tooWide}) {
+        EXPECT_FALSE(Bitmap::Decode(bytes));
+    }
+}
+
+TEST(Bitmap, ShrinksWithoutDarkeningOrAliasing) {
+    Bitmap stripes({64, 64});
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; x += 2) stripes.At(x, y) = red;
+    }
+    const Pixel middle = stripes.Resized({8, 8}).At(4, 4);
+    EXPECT_NEAR(middle.a, 128, 2);
+    EXPECT_EQ(middle.r, middle.a);
+}
+
+}  // namespace
+}  // namespace corvel

@@ -61,7 +61,7 @@ void Animator::SetBool(std::string_view flag, bool value) {
 }
 
 void Animator::Play(std::string_view state) {
-    AnimationClip* clip = FindClip(state);
+    const AnimationClip* clip = FindClip(state);
     if (clip && IsLive()) Enter(*clip);
 }
 
@@ -69,7 +69,11 @@ void Animator::SetSpeed(float value) {
     speed = std::max(0.0F, value);
 }
 
-AnimationClip* Animator::FindClip(std::string_view name) const {
+AnimationClip* Animator::FindClip(std::string_view name) {
+    return const_cast<AnimationClip*>(std::as_const(*this).FindClip(name));
+}
+
+const AnimationClip* Animator::FindClip(std::string_view name) const {
     const auto found = std::ranges::find(clips, name, &AnimationClip::Name);
     return found != clips.end() ? &*found : nullptr;
 }
@@ -120,7 +124,7 @@ void Animator::Advance(float seconds) {
             Contained("an animation event", [&] { Call(current->events[nextEvent++].action); });
         } else if (IsPlaying() && time >= current->length) {
             EndPass();
-        } else if (AnimationClip* target = DueTarget(ended)) {
+        } else if (const AnimationClip* target = NextClip()) {
             Enter(*target);
         } else if (IsPlaying() && seconds > 0) {
             seconds = PlayToNextStop(seconds);
@@ -141,7 +145,7 @@ float Animator::PlayToNextStop(float seconds) {
 void Animator::EndPass() {
     if (!current->loops) {
         ended = true;
-    } else if (AnimationClip* target = DueTarget(true)) {
+    } else if (const AnimationClip* target = DueTarget(true)) {
         Enter(*target);
     } else {
         time = 0;
@@ -153,7 +157,7 @@ bool Animator::IsEventDue() const {
     return IsPlaying() && nextEvent < current->events.size() && current->events[nextEvent].time <= time;
 }
 
-AnimationClip* Animator::DueTarget(bool atEnd) const {
+const AnimationClip* Animator::DueTarget(bool atEnd) const {
     const auto holds = [this](const auto& condition) { return GetBool(condition.first) == condition.second; };
     for (const AnimationTransition& way : transitions) {
         const bool leavesHere = way.from == anyState ? !IsInState(way.to) : IsInState(way.from);
@@ -163,7 +167,7 @@ AnimationClip* Animator::DueTarget(bool atEnd) const {
     return nullptr;
 }
 
-void Animator::Enter(AnimationClip& clip) {
+void Animator::Enter(const AnimationClip& clip) {
     Leave();
     if (!IsLive()) return;
     current = &clip;

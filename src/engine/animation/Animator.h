@@ -74,7 +74,8 @@ public:
     /// The clip that a transition is about to enter, if any.
     const AnimationClip* NextClip() const { return DueTarget(ended); }
     /// Null for an unknown name.
-    AnimationClip* FindClip(std::string_view name) const;
+    const AnimationClip* FindClip(std::string_view name) const;
+    AnimationClip* FindClip(std::string_view name);
     /// 0 for an unknown name.
     float ClipLength(std::string_view name) const;
     bool IsInState(std::string_view name) const { return current && current->Name() == name; }
@@ -95,18 +96,18 @@ private:
     float PlayToNextStop(float seconds);
     void EndPass();
     bool IsEventDue() const;
-    AnimationClip* DueTarget(bool atEnd) const;
-    void Enter(AnimationClip& clip);
+    const AnimationClip* DueTarget(bool atEnd) const;
+    void Enter(const AnimationClip& clip);
     void Leave();
     void Sample(const AnimationClip& clip, float at);
 
-    mutable std::list<AnimationClip> clips;
+    std::list<AnimationClip> clips;
     std::list<AnimationTransition> transitions;
     std::string startState;
     std::set<std::string, std::less<>> flags;
     float speed = 1;
 
-    AnimationClip* current = nullptr;
+    const AnimationClip* current = nullptr;
     float time = 0;
     size_t nextEvent = 0;
     bool ended = false;

@@ -17,11 +17,14 @@ Display::Statistics statistics;
 bool isMeasuring = false;
 bool isStale = true;
 
-Bitmap CaptureWith(Renderer& renderer) {
-    // A list of its own, so that the window still learns of what has changed.
-    DrawList list;
-    list.Build();
-    return renderer.Capture(glm::ivec2(Screen::Size()), [&] { list.Render(renderer); });
+Renderer& OffscreenRenderer() {
+    struct Offscreen {
+        Window window{{.size = glm::ivec2(1), .offscreen = true}};
+        Renderer renderer{window};
+    };
+    // Never torn down: by the time that statics are destroyed, the graphics driver has already cleaned up after itself.
+    static Offscreen& offscreen = *new Offscreen;
+    return offscreen.renderer;
 }
 
 }  // namespace
@@ -54,10 +57,11 @@ void Display::Invalidate() {
 }
 
 Bitmap Display::Capture() {
-    if (windowRenderer) return CaptureWith(*windowRenderer);
-    Window window({.size = glm::ivec2(1), .offscreen = true});
-    Renderer renderer(window);
-    return CaptureWith(renderer);
+    Renderer& renderer = windowRenderer ? *windowRenderer : OffscreenRenderer();
+    // A list of its own, so that the window still learns of what has changed.
+    DrawList list;
+    list.Build();
+    return renderer.Capture(glm::ivec2(Screen::Size()), [&] { list.Render(renderer); });
 }
 
 Display::Statistics Display::TakeStatistics() {

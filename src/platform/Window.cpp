@@ -60,8 +60,12 @@ Window::Video::Video(bool offscreen) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Nobody polls an offscreen window, so a signal turned into an event would be lost.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "",
-                            offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        // Wayland cannot be there, and its library would print a complaint of its own if it were tried.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
 
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(fmt::format("there is no display to open a window on ({})", SDL_GetError()));

@@ -79,7 +79,7 @@ TEST(StartUp, MissingAssetsAreNamed) {
 }
 
 TEST(StartUp, WhatStopsTheGameIsSaidInOneLine) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) unsetenv(name);
     const TempFolder data;
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"--colour"}, "--colour"},

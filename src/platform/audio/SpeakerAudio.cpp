@@ -8,6 +8,8 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <AL/alext.h>
 
 #include "platform/audio/WaveFile.h"
@@ -15,10 +17,22 @@
 namespace corvel {
 namespace {
 
+/// On a machine without a sound card the drivers fill stderr with complaints, and no setting silences them all.
+ALCdevice* OpenDeviceQuietly() {
+    const int errorOutput = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (errorOutput >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errorOutput, STDERR_FILENO);
+    close(nowhere);
+    close(errorOutput);
+    return device;
+}
+
 /// The open device and the samples uploaded to it. The voices share it, so it closes after the last of them.
 class Mixer {
 public:
-    Mixer() : device(alcOpenDevice(nullptr)), context(device ? alcCreateContext(device, nullptr) : nullptr) {
+    Mixer() : device(OpenDeviceQuietly()), context(device ? alcCreateContext(device, nullptr) : nullptr) {
         if (context) alcMakeContextCurrent(context);
     }
 

@@ -8,9 +8,9 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 #include <fcntl.h>
 #include <unistd.h>
-#include <AL/alext.h>
 
 #include "platform/audio/WaveFile.h"
 

@@ -9,7 +9,7 @@
 
 namespace corvel {
 
-/// One of our own programs, from beside the running test, spoken to line by line.
+/// A program from beside the running test, or one named by its full path, spoken to line by line.
 class ChildProcess {
 public:
     /// What it writes to stderr is added to `errorFile`.

@@ -53,8 +53,8 @@ Pill AddPill(Node& parent, const std::string& text, Color color, const Place& pl
 
 Pill AddBadge(Node& parent, const std::string& text, Color color) {
     const Vec2 least{60, 60};
-    const Pill badge = AddPill(parent, text, color, At({1, 1}, least, {-20, -16}), 36);
-    badge.node.SetName("Badge");
+    const Pill badge = AddPill(parent, text, color, At({1, 1}, least, {12, -4}), 36);
+    badge.node.SetPivot({1, 0.5F}).SetName("Badge");
     badge.label.SetWraps(false);
     auto& layout = badge.node.Add<HorizontalLayout>();
     layout.SetPadding({.left = 16, .right = 16});

@@ -26,7 +26,7 @@ struct Pill {
 };
 Pill AddPill(Node& parent, const std::string& text, Color color, const Place& place, int size = 56);
 
-/// A pink count or remark on the top right corner of `parent`. It grows with its text, and pops up when switched on.
+/// A pink count or remark on the top right corner of `parent`. It grows leftward, and pops up when switched on.
 Pill AddBadge(Node& parent, const std::string& text, Color color = pink.face);
 
 /// An ink pill with a coin, across the bottom edge of `parent`.

@@ -49,7 +49,7 @@ ParticleEmitter& AddConfetti(Node& parent) {
                        .spin = {-420, 420},
                        .shape = ParticleStyle::Shape::Confetti,
                        .size = {26, 44},
-                       .colors = {green.face, pink.face, orange.face, blue.face, violet.face, gold.face, white}});
+                       .colors = {green.face, pink.face, orange.face, blue.face, violet.face, gold.face}});
 }
 
 ParticleEmitter& AddSparkles(Node& parent, float reach) {

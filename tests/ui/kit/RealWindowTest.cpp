@@ -1,0 +1,81 @@
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "engine/Engine.h"
+#include "engine/base/Time.h"
+#include "engine/draw/Display.h"
+#include "engine/draw/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "platform/Window.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ScreenTest.h"
+#include "tests/ui/kit/Gallery.h"
+#include "ui/input/TButton.h"
+
+namespace corvel {
+namespace {
+
+/// A window that exactly covers a display of its own.
+class RealWindow : public ScreenTest {
+protected:
+    void SetUp() override {
+        const std::optional<std::string> number = server.ReadLine();
+        ASSERT_TRUE(number) << "Xvfb did not start";
+        setenv("DISPLAY", (":" + *number).c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        window.emplace(Window::Options{.title = "Gallery", .size = glm::ivec2(540, 960)});
+        Display::Open(*window);
+        Screen::SetSize(window->PixelSize());
+    }
+
+    void TearDown() override { Display::Close(); }
+
+    void ShowFrames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            while (const std::optional<WindowEvent> event = window->Poll()) {
+                if (!std::holds_alternative<WindowChange>(*event)) Input::Post(*event);
+            }
+            Engine::RunFrame(1.0 / Time::framesPerSecond, Display::Draw);
+        }
+    }
+
+    static void Click(Vec2 point) {
+        const std::string x = fmt::format("{:.0f}", point.x);
+        const std::string y = fmt::format("{:.0f}", Screen::Size().y - point.y);
+        ASSERT_EQ(ChildProcess("/usr/bin/xdotool", {"mousemove", x, y, "click", "1"}, "/dev/null").Finish(), 0);
+    }
+
+    // The shell stops the server when its input ends, so not even a crash leaves one behind.
+    ChildProcess server{
+        "/bin/sh",
+        {"-c", "Xvfb -displayfd 3 -screen 0 540x960x24 -noreset 3>&1 >&2 & exec >&-; read -r _; kill $!; wait"},
+        "/dev/null"};
+    std::optional<Window> window;
+};
+
+TEST_F(RealWindow, AMouseClickPressesAButtonAndAStillScreenIsNotDrawn) {
+    Node& menu = Scenes::AddNode("Gallery");
+    Instantiate(gallery::BuildMenu, menu);
+    Node& play = *menu.FindBelow("Play");
+    int clicks = 0;
+    play.Get<TButton>()->OnClick.AddUnowned([&clicks] { ++clicks; });
+    ShowFrames(40);
+
+    Click(CenterOf(play));
+    for (int tries = 0; clicks == 0 && tries < 100; ++tries) {
+        window->WaitForEvent(std::chrono::milliseconds(100));
+        ShowFrames(5);
+    }
+    EXPECT_EQ(clicks, 1);
+
+    ShowFrames(30);
+    EXPECT_GT(Display::TakeStatistics().framesDrawn, 0);
+    ShowFrames(60);
+    EXPECT_EQ(Display::TakeStatistics().framesDrawn, 0);
+}
+
+}  // namespace
+}  // namespace corvel

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/events/GEvent.h"
+#include "game/game_flow/BackToExitWindow.h"
+#include "game/game_flow/GameBehaviour.h"
+#include "game/game_flow/level/GCCheckListItem.h"
+
+namespace corvel {
+
+class FadeCanvas;
+class LevelSession;
+struct GEvent_ChestPopUp_Closed;
+struct GEVent_Not_NotificationClicked;
+
+/// A level's controller has started: the other parts of its scene may build themselves.
+struct GEvent_GC_InitializeSatelites : GEvent<GEvent_GC_InitializeSatelites> {};
+
+/// What the controllers of both modes share; they derive from it through `GameController_Template`, and call its steps
+/// from their own. A level runs a list of checks, is played, and ends on a route that the game's settings choose:
+///
+///     InitializeCheckList = {{"StarterKit", Bind(this, &Mode::CheckStarterKit)}, ...};
+///     LaunchCheckList(false, -1);   // ends in GameStart
+///     LevelFinished();              // when it is solved
+///     Post_LevelFinished();         // when the popups that follow have closed
+class LevelController : public BackToExitWindow {
+public:
+    /// The level that screens report while no level is in progress.
+    static inline int LastIDLevel = 0;
+
+    /// Fades the board: 1 shows it.
+    Ref<FadeCanvas> fCanvas;
+    /// Stops the player's input while it is active. A scene starts with it off.
+    Ref<Node> PlayerBlocker;
+    bool isLevelFinished = false;
+    bool isNewRank = false;
+    std::vector<GCCheckListItem> InitializeCheckList;
+
+    /// Null without a game flow.
+    static std::shared_ptr<LevelSession> currentSession();
+
+    static WinGameBehaviourEnum WinMode() { return Behaviour().WinGameBehaviour; }
+    static WinGameBehaviourMenuLevelsEnum WinModeLevelsMenu() { return Behaviour().WinGameBehaviourMenuLevels; }
+    static LoseGameBehaviourEnum LoseMode() { return Behaviour().LoseGameBehaviour; }
+    static MergeWhenLoseGameBehaviourEnum LoseMergeMode() { return Behaviour().MergeWhenLoseBehaviour; }
+    static bool UseLevelsMenu() { return Behaviour().UseMenuLevels; }
+    static UnlockLevelModeEnum UnlockLevelMode() { return Behaviour().UnlockLevelMode; }
+    static UnlockTileModeEnum UnlockTileMode() { return Behaviour().UnlockTileMode; }
+    static bool AutoLevelFinished() { return Behaviour().AutoLevelFinished; }
+    static bool BackButtonTakesToMenu() { return Behaviour().BackButtonTakesToMenu; }
+    static int xStars() { return Behaviour().xStars; }
+
+    // The start of a level (LevelChecks.cpp).
+
+    /// Notes that check `id` is over and whether it happened, then runs the next.
+    void LaunchCheckList(bool b, int id);
+    virtual void GameStart(const GCCheckParameters& /*p*/) {}
+
+    void CheckStarterKit(const GCCheckParameters& p);
+    void CheckDailyGift(const GCCheckParameters& p);
+    void EnterAnimation(const GCCheckParameters& p);
+    void CheckRatePopup(const GCCheckParameters& p);
+    void CheckSpecialOfferPopup(const GCCheckParameters& p);
+    void CheckPremiumCalendar(const GCCheckParameters& p) { p.Report(false); }
+    void CheckNotifications(const GCCheckParameters& p);
+
+    /// Gives what a tapped notification promised. The subclass registers it.
+    virtual void NotificationClickedListener(GEVent_Not_NotificationClicked& data);
+
+    // Its end (LevelRoutes.cpp).
+
+    /// Ends the session, which the game flow replaces, and chooses the route.
+    virtual void LevelFinished();
+    /// Takes the route.
+    virtual void Post_LevelFinished();
+    /// Leaves the level by the player's choice.
+    virtual void PlayerBackToMenu();
+    void AndroidBackButtonPressed(bool HayPopup);
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnFirstFrame() override;
+    void OnDisable() override;
+
+    static Task waitFor(float time, Action act);
+    /// Runs `callback` a frame after the loading screen has gone.
+    virtual Task _waitLoadingScreen(Action callback);
+    /// Hides the banner whenever a tutorial or a popup covers the level. It never ends.
+    virtual Task BannerCloser();
+
+    // Each of these stores its route in `AfterLevel_Callback`.
+
+    virtual void PlayerWon_NoLevelsMenu_GoToNextLevel();
+    virtual void PlayerWon_LevelsMenu_GoToNextLevel();
+    virtual void PlayerWon_NoLevelsMenu_BackToMenu();
+    virtual void PlayerWon_LevelsMenu_BackToMenu();
+    virtual void PlayerLost_NoLevelsMenu_BackToMenu();
+    virtual void PlayerLost_LevelsMenu_BackToMenu();
+    virtual void PlayerLost_NoLevelsMenu_RestartLevel();
+    virtual void PlayerLost_LevelsMenu_RestartLevel();
+    virtual void PlayerLost_NoLevelsMenu_GoToNextLevel();
+
+    TaskHandle BannerCloserCor;
+    Action AfterLevel_Callback;
+
+    /// Those of the session that has ended.
+    int temporal_myLevelID = 1;
+    int temporal_Level = 0;
+    int temporal_tile = 0;
+    bool temporal_LastLevelOnTile = false;
+
+private:
+    static const GameBehaviour& Behaviour();
+
+    GCCheckParameters ParametersOf(int id);
+    void RunCheck(int id);
+    void OnChestClosed(GEvent_ChestPopUp_Closed& event);
+    void AfterChest(Action next);
+    void AfterDailyGiftPopUp();
+    void GiveNotificationCoins(Action finished);
+    void GiveNotificationSpin(Action finished);
+    void GiveNotificationHints(const Action& finished);
+    void FadeBoard(float from, float to, Action after);
+
+    void ChooseWonRoute();
+    void ChooseLostRoute();
+    void SetRoute(const char* description, Action route);
+    void GoToNextLevelOnMap() const;
+
+    Action afterChest;
+    GCCheckParameters afterDailyGiftPopUp_Parameters;
+};
+
+}  // namespace corvel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/base/Seam.h"
+#include "engine/base/Signal.h"
+
+namespace corvel {
+
+/// The daily gift, as a starting level sees it.
+class DailyGiftPort : public Seam<DailyGiftPort> {
+public:
+    /// The gift's panel raises it when it has closed.
+    static inline Signal<> OnClosePopUp;
+
+    virtual bool isGiftReady() { return false; }
+};
+
+}  // namespace corvel

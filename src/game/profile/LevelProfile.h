@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "game/puzzle_tables/LevelParameters.h"
 #include "platform/DateTime.h"
 
@@ -27,15 +25,10 @@ public:
     bool IsWon(float threshold) const { return !LevelAborted && Beated >= threshold; }
 
     void Describe(Members& m);
-    void OnBeforeSerialize();
     void OnAfterDeserialize();
 
 protected:
     LevelProfile_Template() = default;
-
-private:
-    std::int64_t sessionStartedBinary = 0;
-    std::int64_t sessionFinishedBinary = 0;
 };
 
 class LevelProfile : public LevelProfile_Template {

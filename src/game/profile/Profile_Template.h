@@ -59,7 +59,7 @@ public:
     /// True when it is newly recorded.
     virtual bool CompleteTutorial(const std::string& alias);
 
-    /// Pays a finished session. Coins fly from the screen point, if one is given.
+    /// Pays a finished session. Coins fly from the point, if one is given.
     virtual void MergeSessionResults(LevelSession& session, std::optional<Vec2> WinButton_Reference_Position = {});
 
     // An entry is won when it was not aborted and its score reaches the threshold. Pointers hold until the history

@@ -38,9 +38,10 @@ protected:
 
 private:
     void OnExperience(GEvent_Data_Exp& info);
-    Task AnimateFill(float targetWidth, bool newLevel);
-    void ShowPoints(int exp, int tileSize) const;
+    Task AnimateFill(int exp, bool newLevel);
+    void ShowPoints(int exp) const;
     float FullWidth() const;
+    float WidthOf(int exp) const;
     void SetFillWidth(float width) const;
 
     /// The tile's size at the last refresh, which is the tile that the bar shows.

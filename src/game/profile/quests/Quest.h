@@ -24,6 +24,7 @@ public:
           int questParent);
     /// The copy has no unique id, conditions or listeners.
     Quest(const Quest& other);
+    Quest& operator=(const Quest&) = delete;
 
     /// Its id in the quest table. 0 stands for no quest.
     int ID() const { return id; }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "game/profile/quests/QuestCondition.h"
@@ -98,19 +97,15 @@ public:
     QuestCondition_Rush();
     /// The copy has the kind's own flags, and no listeners.
     QuestCondition_Rush(const QuestCondition_Rush& other);
+    QuestCondition_Rush& operator=(const QuestCondition_Rush&) = delete;
 
     int GetIntCurrent() const override { return static_cast<int>(HoraDeNivelesPasados.size()); }
     void ResetCondition() override;
 
     void Describe(Members& m);
-    void OnBeforeSerialize();
-    void OnAfterDeserialize();
 
 protected:
     bool Validate_Condition(const ValidateParameters& parameters) override;
-
-private:
-    std::vector<std::int64_t> horasLong;
 };
 
 // No type in the quest table names the kinds below, and the profile has no list for them.

@@ -23,7 +23,7 @@ const char* NameOf(LetterState state);
 class LetterData {
 public:
     /// Makes it `Hidden`, without announcing that.
-    void Initialize(std::string value, IntVector id);
+    void Initialize(std::string letter, IntVector id);
 
     /// With its accent.
     const std::string& Value() const { return value; }

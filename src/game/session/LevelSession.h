@@ -102,6 +102,9 @@ public:
 
 private:
     void ClearBoard();
+    bool CanBeResumed() const;
+    bool AreKeysSound() const;
+    bool AreWordsSound() const;
 
     void Create_FreeChar_List();
     void Create_KeyboardCharacters();

@@ -51,8 +51,7 @@ public:
 
     const LevelParameters& Parameters() const { return parameters; }
     void SetParameters(const LevelParameters& definition) { parameters = definition; }
-    /// An id that is no level gives the empty definition.
-    void SetParameters(int level_id);
+    void SetParameters(int level_id) { parameters = DefinitionOf(level_id); }
 
     int CoinsGained() const { return coinsGained; }
     void SetCoinsGained(int coins);
@@ -75,8 +74,12 @@ public:
     void FireOnStartSession() const;
 
     void Describe(Members& m);
+    void OnAfterDeserialize();
 
 protected:
+    /// The empty definition for an id that is no level.
+    static LevelParameters DefinitionOf(int level_id);
+
     /// What every start begins with. It ends by announcing the start, so listeners see no board yet.
     void Begin(const LevelParameters& definition, int level, int tile, bool lastLevel);
     /// Back to a session on which no level has been started.

@@ -14,7 +14,7 @@ namespace corvel {
 class WordData {
 public:
     /// Gives it new, hidden letters.
-    void Initialize(std::string originalWord, int wordID);
+    void Initialize(std::string word, int id);
 
     /// Empty before `Initialize`.
     std::span<LetterData> Letters() { return letters ? *letters : std::span<LetterData>(); }

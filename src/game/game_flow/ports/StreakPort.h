@@ -8,7 +8,7 @@
 
 namespace corvel {
 
-/// The play streak, as a starting level sees it.
+/// The play streak, as a starting level and a reward see it.
 class StreakPort : public Seam<StreakPort> {
 public:
     /// The streak's popup raises and empties it when it has closed.
@@ -22,6 +22,8 @@ public:
     virtual void IncreaseCompletedStreakPopupCounter() {}
     /// A copy of the present step's rewards, which are noted in the session but not paid.
     virtual std::vector<RewardData> GiveCurrentStreak(bool /*AdvanceStreak*/) { return {}; }
+
+    virtual void SetStreakBoost(int /*minutes*/) {}
 };
 
 }  // namespace corvel

@@ -10,7 +10,10 @@ SerializedCurrencyDictionary* CurrencyManager::currentCurrency() {
 }
 
 CurrencyInitializer::CurrencyInitializer()
-    : VortanInitializer({.vortanName = "CurrencySystem", .required = true, .scriptingSymbols = {"V_CUR"}, .dependencies = {"Particles", "Remote Config"}}) {}
+    : VortanInitializer({.vortanName = "CurrencySystem",
+                         .required = true,
+                         .scriptingSymbols = {"V_CUR"},
+                         .dependencies = {"Particles", "Remote Config"}}) {}
 
 void CurrencyInitializer::Initialize(const VortanInitParameters& parameters) {
     const Ref<CurrencyManager> wallet = parameters.gameObject->Add<CurrencyManager>();

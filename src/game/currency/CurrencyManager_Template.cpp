@@ -16,7 +16,8 @@ void ShowAtOnce(const std::string& type) {
 /// `finished` follows the first counter to end its roll.
 void RollCounters(const std::string& type, float seconds, const Action& finished) {
     const auto pending = std::make_shared<Action>(finished);
-    CurrencyUI::DoForeach(type, [&](CurrencyUI& counter) { counter.UpdateAndAnimate(seconds, [pending] { CallOnce(*pending); }); });
+    CurrencyUI::DoForeach(
+        type, [&](CurrencyUI& counter) { counter.UpdateAndAnimate(seconds, [pending] { CallOnce(*pending); }); });
 }
 
 }  // namespace
@@ -83,7 +84,8 @@ void CurrencyManager_Template::AddCurrency_UpdateUIAnimate(const std::string& ty
                                                            const CurrencyAnimation& animation) {
     _AddCurrency(type, amount);
     if (animation.AnimateParticles && FlyCoins(type, amount, animation)) return;
-    if (animation.AnimateCurrencyUI) RollCounters(type, animation.currencyUI_AnimationTime, animation.currencyUI_callback);
+    if (animation.AnimateCurrencyUI)
+        RollCounters(type, animation.currencyUI_AnimationTime, animation.currencyUI_callback);
 }
 
 bool CurrencyManager_Template::FlyCoins(const std::string& type, int /*amount*/, const CurrencyAnimation& animation) {
@@ -108,8 +110,8 @@ bool CurrencyManager_Template::RemoveCurrency_UpdateUIAnimate(const std::string&
                                                               bool AnimateCurrencyUI, float currencyUI_AnimationTime,
                                                               const Action& currencyUI_callback) {
     const int price = GetCost(costAlias);
-    return price != 0 &&
-           RemoveCurrency_UpdateUIAnimate(type, price, AnimateCurrencyUI, currencyUI_AnimationTime, currencyUI_callback);
+    return price != 0 && RemoveCurrency_UpdateUIAnimate(type, price, AnimateCurrencyUI, currencyUI_AnimationTime,
+                                                        currencyUI_callback);
 }
 
 }  // namespace corvel

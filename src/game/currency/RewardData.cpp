@@ -84,16 +84,20 @@ RewardData ReadSingle(std::string_view text, const Kind& kind) {
     const std::vector<std::string> pieces = Split(text, kind.letter);
     if (pieces.size() > 2) {
         Trace::LogWarningFormat(
-            "UIRewardData: Deserialization WARNING on reward: {0} too many parameters, will only use the 2 first ones!", text);
+            "UIRewardData: Deserialization WARNING on reward: {0} too many parameters, will only use the 2 first ones!",
+            text);
     }
     const auto read = [&](const std::string& piece, int place) {
         const auto amount = ParseInt(piece);
-        if (!amount) Trace::LogWarningFormat("UIRewardData: Deserialization Failed on reward: {0} TryParse Failed! ({1})", text, place);
+        if (!amount)
+            Trace::LogWarningFormat("UIRewardData: Deserialization Failed on reward: {0} TryParse Failed! ({1})", text,
+                                    place);
         return amount.value_or(0);
     };
     const int normal = read(pieces[0], 2);
     const int rewarded = pieces[1].empty() ? normal : read(pieces[1], 3);
-    return kind.isWordModeItem && !HasWordLevels() ? RewardData::GetHintRewards(normal, rewarded) : kind.make(normal, rewarded);
+    return kind.isWordModeItem && !HasWordLevels() ? RewardData::GetHintRewards(normal, rewarded)
+                                                   : kind.make(normal, rewarded);
 }
 
 Ref<CurrencyManager_Template> WalletOrReport() {
@@ -103,7 +107,8 @@ Ref<CurrencyManager_Template> WalletOrReport() {
 }
 
 void StartSale(int hours) {
-    if (const auto profile = Profile::instance()) profile->Sale().SetSale(IAP_SaleType::Sale50percent, TimeSpan::FromHours(hours));
+    if (const auto profile = Profile::instance())
+        profile->Sale().SetSale(IAP_SaleType::Sale50percent, TimeSpan::FromHours(hours));
 }
 
 void BoostStreak(int minutes) {
@@ -115,12 +120,18 @@ void BoostStreak(int minutes) {
 
 RewardData::RewardData(std::string currencyKey, std::string spriteKey, std::string rewardSpriteKey, int amount,
                        int rewardedAmount, std::string colorKey, bool hasPlus, bool hasShine)
-    : Sprite_Key(std::move(spriteKey)), RewardSprite_Key(std::move(rewardSpriteKey)), Amount(amount),
-      VideoRewarded_Amount(rewardedAmount), AmountColor_Key(std::move(colorKey)), HasPlus(hasPlus),
-      HasShineAnim(hasShine), Currency_Key(std::move(currencyKey)) {}
+    : Sprite_Key(std::move(spriteKey)),
+      RewardSprite_Key(std::move(rewardSpriteKey)),
+      Amount(amount),
+      VideoRewarded_Amount(rewardedAmount),
+      AmountColor_Key(std::move(colorKey)),
+      HasPlus(hasPlus),
+      HasShineAnim(hasShine),
+      Currency_Key(std::move(currencyKey)) {}
 
 RewardData RewardData::GetCoinsRewards(int normal_amount, int reward_amount) {
-    return {COINS_CURR_KEY, "Coins_Reward", "Rou_Coins_Button_Reward", normal_amount, reward_amount, "Coins", true, false};
+    return {COINS_CURR_KEY, "Coins_Reward", "Rou_Coins_Button_Reward", normal_amount, reward_amount, "Coins",
+            true,           false};
 }
 
 RewardData RewardData::GetHintRewards(int normal_amount, int reward_amount) {
@@ -128,7 +139,8 @@ RewardData RewardData::GetHintRewards(int normal_amount, int reward_amount) {
 }
 
 RewardData RewardData::GetBullseyeRewards(int normal_amount, int reward_amount) {
-    return {BULLSEYE_CURR_KEY, "bullseye_sprite", "Rou_Bullseye", normal_amount, reward_amount, "Bullseye", true, false};
+    return {BULLSEYE_CURR_KEY, "bullseye_sprite", "Rou_Bullseye", normal_amount,
+            reward_amount,     "Bullseye",        true,           false};
 }
 
 RewardData RewardData::GetRocketRewards(int normal_amount, int reward_amount) {

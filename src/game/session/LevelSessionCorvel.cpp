@@ -43,7 +43,8 @@ void LevelSession::Create_FreeChar_List() {
     const std::u32string answer = ToCodePoints(Parameters().Word);
     const int given = GivenLetters(Parameters());
     freeChars.clear();
-    for (int slot = 0; slot < given; ++slot) freeChars.emplace_back(ToUtf8(answer[slot]), 0, slot, true, true, RandomImgKey());
+    for (int slot = 0; slot < given; ++slot)
+        freeChars.emplace_back(ToUtf8(answer[slot]), 0, slot, true, true, RandomImgKey());
 }
 
 void LevelSession::Create_KeyboardCharacters() {
@@ -51,9 +52,10 @@ void LevelSession::Create_KeyboardCharacters() {
     for (int i = 0; i < Parameters().RandomChars; ++i) letters += Localization::GetRandomCharacter();
 
     keyboardCharacters.clear();
-    for (const char32_t letter : letters) keyboardCharacters.emplace_back(ToUtf8(letter), 0, 0, false, false, RandomImgKey());
+    for (const char32_t letter : letters)
+        keyboardCharacters.emplace_back(ToUtf8(letter), 0, 0, false, false, RandomImgKey());
     Extensions::Shuffle(keyboardCharacters);
-    for (int position = 0; KeyData& key : keyboardCharacters) key.KeyBoard_Position = position++;
+    for (int position = 0; KeyData & key : keyboardCharacters) key.KeyBoard_Position = position++;
 }
 
 void LevelSession::ResetRandomImgKeyValues() {
@@ -108,7 +110,8 @@ bool LevelSession::AreKeysSound() const {
 
     if (!freeChars.empty() && std::ssize(freeChars) != given) return false;
     for (int slot = 0; const KeyData& key : freeChars) {
-        if (!HasTile(key) || !key.isFree || key.Selected_Position != slot++ || !IsThisKeyOnTheRightSpot(key)) return false;
+        if (!HasTile(key) || !key.isFree || key.Selected_Position != slot++ || !IsThisKeyOnTheRightSpot(key))
+            return false;
     }
 
     if (keyboardCharacters.empty()) return true;

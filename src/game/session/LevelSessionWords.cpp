@@ -42,7 +42,8 @@ void KeepFirst(std::vector<T>& items, int count) {
 
 bool AcceptsBees(const WordData& word) {
     return !word.IsCompleted() && std::ranges::none_of(word.Letters(), [](const LetterData& letter) {
-        return letter.LetterID().Y > 0 && (letter.State() == LetterState::Hinted || letter.State() == LetterState::Coin);
+        return letter.LetterID().Y > 0 &&
+               (letter.State() == LetterState::Hinted || letter.State() == LetterState::Coin);
     });
 }
 
@@ -65,7 +66,8 @@ void LevelSession::WordGameStartSession(const LevelParameters& definition, int l
 void LevelSession::CreateWords() {
     // The main word leads. Words of equal length keep their order.
     std::multimap<int, std::string> byLength;
-    for (const std::string& word : Parameters().WordsToFind) byLength.emplace(byLength.empty() ? -1 : CodePointCount(word), word);
+    for (const std::string& word : Parameters().WordsToFind)
+        byLength.emplace(byLength.empty() ? -1 : CodePointCount(word), word);
 
     words.clear();
     for (int id = 0; const auto& [length, word] : byLength) words.emplace_back().Initialize(word, id++);
@@ -215,7 +217,8 @@ bool LevelSession::IsGameEnded() const {
 }
 
 int LevelSession::WordsRemaining() const {
-    return words.empty() ? -1 : static_cast<int>(std::ssize(words) - std::ranges::count_if(words, &WordData::IsCompleted));
+    return words.empty() ? -1
+                         : static_cast<int>(std::ssize(words) - std::ranges::count_if(words, &WordData::IsCompleted));
 }
 
 bool LevelSession::AreWordsSound() const {

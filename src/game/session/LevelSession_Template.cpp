@@ -23,8 +23,14 @@ LevelSession_Template::LevelSession_Template(bool saveable, int level_id)
 LevelSession_Template::LevelSession_Template(bool saveable, bool newSession, bool finishedSession,
                                              LevelParameters parameters, int level, int tile, int coinsGained,
                                              int powerGained, std::optional<DateTime> startTime)
-    : Data(saveable), NewSession(newSession), FinishedSession(finishedSession), parameters(std::move(parameters)),
-      coinsGained(coinsGained), powerGained(powerGained), levelInTile(level), tileNumber(tile) {
+    : Data(saveable),
+      NewSession(newSession),
+      FinishedSession(finishedSession),
+      parameters(std::move(parameters)),
+      coinsGained(coinsGained),
+      powerGained(powerGained),
+      levelInTile(level),
+      tileNumber(tile) {
     if (startTime) LevelStarted = *startTime;
 }
 
@@ -35,10 +41,17 @@ LevelSession_Template::LevelSession_Template(bool saveable, bool newSession, boo
                             powerGained, startTime) {}
 
 LevelSession_Template::LevelSession_Template(const LevelSession_Template& other)
-    : Data(other), NewSession(other.NewSession), FinishedSession(other.FinishedSession),
-      IsGameEnterAnimationFinished(other.IsGameEnterAnimationFinished), LevelStarted(other.LevelStarted),
-      LevelFinished(other.LevelFinished), parameters(other.parameters), playerCannotWin(other.playerCannotWin),
-      coinsGained(other.coinsGained), powerGained(other.powerGained), levelInTile(other.levelInTile),
+    : Data(other),
+      NewSession(other.NewSession),
+      FinishedSession(other.FinishedSession),
+      IsGameEnterAnimationFinished(other.IsGameEnterAnimationFinished),
+      LevelStarted(other.LevelStarted),
+      LevelFinished(other.LevelFinished),
+      parameters(other.parameters),
+      playerCannotWin(other.playerCannotWin),
+      coinsGained(other.coinsGained),
+      powerGained(other.powerGained),
+      levelInTile(other.levelInTile),
       tileNumber(other.tileNumber) {}
 
 LevelParameters LevelSession_Template::DefinitionOf(int level_id) {

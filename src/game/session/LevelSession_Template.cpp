@@ -7,6 +7,7 @@
 #include "game/game_flow/GameFlow_Template.h"
 #include "game/profile/SavedCount.h"
 #include "game/puzzle_tables/DBReader.h"
+#include "game/session/LevelSession.h"
 
 namespace corvel {
 namespace {

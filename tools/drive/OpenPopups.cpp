@@ -1,9 +1,10 @@
 #include "tools/drive/Sight.h"
+#include "ui/popups/PopUp.h"
 
 namespace corvel::drive {
 
 std::vector<std::string> OpenPopups() {
-    return {};
+    return PopUp::ActiveAliases();
 }
 
 }  // namespace corvel::drive

@@ -10,8 +10,7 @@ namespace corvel {
 
 using AdvancedPopUpDictionary = OrderedMap<std::string, Ref<AdvancedPopUp>>;
 
-/// The feature screens by alias. Of two that are open, the later one is drawn on top. It is made in code and handed
-/// to `Resources::Provide`.
+/// The feature screens by alias. It is made in code and handed to `Resources::Provide`.
 struct AdvancedPopUpSettings {
     using Templates = OrderedMap<std::string, Template<corvel::AdvancedPopUp>>;
 

@@ -37,7 +37,8 @@ public:
     /// The views of a template; null when it has none.
     static const std::vector<Ref<PopUpObject>>* GetConfigPool(const std::string& alias);
 
-    /// Shows the feature screen and has it open, even if it is open already. An unknown alias is reported.
+    /// Shows the feature screen over the others and has it open, even if it is open already. An unknown alias is
+    /// reported.
     static void ShowAdvancedPopUp(const std::string& alias, const PopUpAdvanceConfig* config = nullptr);
     static void ShowAdvancedPopUp(const std::string& alias, const PopUpAdvanceConfig& config) {
         ShowAdvancedPopUp(alias, &config);
@@ -72,12 +73,13 @@ protected:
     void OnDisable() override;
 
 private:
+    static bool HasManager();
     void LoadAndBuild(Action callback);
     void Initialize_Pools();
     void InitializeAdvancedPopUps();
     Task ReChargeAdvancedPopUps(Action callback);
-    /// The screens that were opened, which leaves out those that are only warming up.
-    std::vector<Ref<AdvancedPopUp>> OpenScreens() const;
+    /// Shown, and not just for the warm-up.
+    bool IsOpen(const Ref<AdvancedPopUp>& screen) const;
 
     bool registryBuilt = false;
     std::vector<Ref<AdvancedPopUp>> warmingUp;

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "app/FeatureScreens.h"
 #include "app/Modules.h"
 #include "app/SceneList.h"
 #include "core/bootstrap/VortanController.h"
@@ -45,6 +46,7 @@ Application::~Application() {
 
 void Application::Start() {
     AttachModules();
+    RegisterPopUps();
     RegisterScenes();
     Scenes::Load(0);
 }

@@ -8,7 +8,9 @@
 #include "core/service_core/ServiceInitializers.h"
 #include "core/sound/SoundSystemInitializer.h"
 #include "core/time_system/TimeSystemInitialize.h"
+#include "ui/popups/PopUpInitializer.h"
 #include "ui/resolution/ResolutionCheckerInitializer.h"
+#include "ui/toasts/ToastInitializer.h"
 
 namespace corvel {
 
@@ -18,6 +20,7 @@ void AttachModules() {
     AttachToInitialization<ServiceCore_TemplateInitializer>();
     AttachToInitialization<AccentsInitializer>();
     AttachToInitialization<BasicToolsInitializer>();
+    AttachToInitialization<ToastInitializer>();
     AttachToInitialization<ImageDictionaryInitialize>();
     AttachToInitialization<CorvelImageDictionaryInitialize>();
 
@@ -33,6 +36,7 @@ void AttachModules() {
     AttachToInitialization<ResolutionCheckerInitializer>();
 
     // Once texts can be translated.
+    AttachToInitialization<PopUpInitializer>();
 
     // Once popups can be shown.
     AttachToInitialization<TimeSystemInitialize>();

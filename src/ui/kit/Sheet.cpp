@@ -16,6 +16,12 @@ Overlay AddOverlay(Node& parent, std::string name, int order) {
     return {canvas, AddVeil(canvas.back), Arrive(canvas.root, Entrance::Fade)};
 }
 
+Template_Animation_UIPanel& AddAnimationPanel(const Overlay& overlay) {
+    auto& panel = overlay.root.Add<Template_Animation_UIPanel>();
+    panel.UseClips(*overlay.animator.FindClip("enter"), *overlay.animator.FindClip("exit"));
+    return panel;
+}
+
 Sheet AddSheet(Node& parent, std::string name, const std::string& title, const SheetSize& size, int order) {
     const Overlay overlay = AddOverlay(parent, std::move(name), order);
     const Vec2 wide = size.wide.value_or(size.upright);

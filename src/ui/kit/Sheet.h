@@ -4,6 +4,7 @@
 
 #include "ui/kit/Buttons.h"
 #include "ui/kit/Canvases.h"
+#include "ui/widgets/Template_Animation_UIPanel.h"
 
 namespace corvel::kit {
 
@@ -15,6 +16,9 @@ struct Overlay : ScreenCanvas {
     Animator& animator;
 };
 Overlay AddOverlay(Node& parent, std::string name, int order = layer::popUps);
+
+/// For a screen that waits for its entrance and its exit. Call it once the two clips are complete.
+Template_Animation_UIPanel& AddAnimationPanel(const Overlay& overlay);
 
 /// The usual popup: a cream sheet with a violet title and a pink close button, named "Close", which is not yet wired.
 struct Sheet : Overlay {

@@ -8,7 +8,8 @@ namespace corvel {
 /// Base of a feature screen: a whole popup with its own logic, opened by alias with `PopUp::ShowAdvancedPopUp`.
 ///
 /// To add one, derive from this, write a builder `MyScreen& BuildMyScreen(Node& parent)` whose root carries the screen
-/// and a canvas and blocks input, and list it in app/FeatureScreens.cpp.
+/// and a canvas and blocks input, and list it in app/FeatureScreens.cpp. `kit::AddSheet` gives such a root, and
+/// `kit::AddAnimationPanel` its entrance and exit; AnnouncementPopUp is a short example.
 ///
 /// One instance is made at start and kept hidden between openings. Shortly after it is shown for one frame, unseen
 /// and without `InitializePopUp`, so `OnEnable` and `OnDisable` must cope with a screen that was never opened.

@@ -19,7 +19,8 @@ protected:
         for (size_t i = 0; i < word.size(); ++i) {
             const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(word.size());
             const Vec2 spot = Vec2(std::sin(angle), std::cos(angle)) * radius;
-            kit::AddLetterTile(GetNode(), ToUtf8(word[i]), i == 0 ? kit::pink : kit::gold, kit::Center(Vec2(116), spot));
+            kit::AddLetterTile(GetNode(), ToUtf8(word[i]), i == 0 ? kit::pink : kit::gold,
+                               kit::Center(Vec2(116), spot));
         }
     }
 };
@@ -38,7 +39,8 @@ void AddNews(Node& list, const char* sprite, const std::string& key) {
     Node& row = kit::AddNode(list, "News", kit::Center({820, 200}).Wide(kit::Center({460, 440})));
     row.Add<Shape>(kit::sand, 44);
     kit::AddPicture(row, sprite, kit::Left({140, 140}, {32, 0}).Wide(kit::Top({170, 170}, {0, 30})));
-    Text& text = kit::AddSentence(row, key, kit::Inset(204, 28, 16, 16).Wide(kit::Inset(24, 24, 210, 20)), 46, kit::ink);
+    Text& text =
+        kit::AddSentence(row, key, kit::Inset(204, 28, 16, 16).Wide(kit::Inset(24, 24, 210, 20)), 46, kit::ink);
     kit::Arrange(text.GetNode(),
                  [&text](bool wide) { text.SetAlignment(wide ? Alignment::MiddleCenter : Alignment::MiddleLeft); });
 }

@@ -15,7 +15,8 @@ NotificationsPopUp& BuildNotificationsPopUp(Node& parent) {
     screen._fadePopUp = sheet.root.Add<FadePopUp>();
     screen._fadePopUp->myCG = sheet.group;
 
-    Node& prize = kit::AddNode(sheet.body, "Prize", kit::Top({480, 480}, {0, -10}).Wide(kit::Left({480, 480}, {30, 10})));
+    Node& prize =
+        kit::AddNode(sheet.body, "Prize", kit::Top({480, 480}, {0, -10}).Wide(kit::Left({480, 480}, {30, 10})));
     kit::AddRays(prize, kit::Fill());
     screen.coinTransform = kit::AddPicture(prize, "art/coins/pile", kit::Fill(80)).GetNode();
 

@@ -147,7 +147,8 @@ void AddSwitches(Controller& screen, Node& parent) {
 
 void AddLinks(Controller& screen, Node& parent) {
     Node& row = kit::AddRow(parent, 20, kit::Bottom({kit::full, 128}, {0, 16}));
-    const auto add = [&](const char* name, const char* icon, const char* key, const kit::Tone& tone, auto open) -> Node& {
+    const auto add = [&](const char* name, const char* icon, const char* key, const kit::Tone& tone,
+                         auto open) -> Node& {
         const kit::PictureButton link = kit::AddPictureButton(row, name, icon, key, tone, kit::Center({400, 128}));
         link.button.OnClick.Add(&screen, open);
         return link.node;

@@ -29,7 +29,8 @@ Node& BuildToast(Node& parent) {
     row.Add<HorizontalLayout>().SetChildAlignment(Alignment::LowerCenter);
     Node& bubble = kit::AddNode(row, "Bubble");
     bubble.Add<Shape>(kit::ink, 56);
-    toast.HorizontalLayout = bubble.Add<HorizontalLayout>().SetPadding({.left = 56, .right = 56, .top = 30, .bottom = 30});
+    toast.HorizontalLayout =
+        bubble.Add<HorizontalLayout>().SetPadding({.left = 56, .right = 56, .top = 30, .bottom = 30});
     // Parts it from a veil, which is ink too.
     Shape& rim = kit::AddPanel(bubble, kit::cream.face, 56).SetRing(4);
     rim.GetNode().Add<LayoutElement>().SetIgnoresLayout(true);

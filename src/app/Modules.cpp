@@ -8,6 +8,8 @@
 #include "core/service_core/ServiceInitializers.h"
 #include "core/sound/SoundSystemInitializer.h"
 #include "core/time_system/TimeSystemInitialize.h"
+#include "ui/background/BackgroundInitializers.h"
+#include "ui/particles/ParticleSystemInitializer.h"
 #include "ui/popups/PopUpInitializer.h"
 #include "ui/resolution/ResolutionCheckerInitializer.h"
 #include "ui/toasts/ToastInitializer.h"
@@ -23,6 +25,7 @@ void AttachModules() {
     AttachToInitialization<ToastInitializer>();
     AttachToInitialization<ImageDictionaryInitialize>();
     AttachToInitialization<CorvelImageDictionaryInitialize>();
+    AttachToInitialization<ParticleSystemInitializer>();
 
     // Once the outside services have been checked.
     AttachToInitialization<CrashReportsInitializer>();
@@ -33,6 +36,7 @@ void AttachModules() {
     // Once the player's data is loaded.
     AttachToInitialization<LocalizationInitializer>();
     AttachToInitialization<SoundSystemInitializer>();
+    AttachToInitialization<BackgroundCanvasInitializer>();
     AttachToInitialization<ResolutionCheckerInitializer>();
 
     // Once texts can be translated.
@@ -44,6 +48,7 @@ void AttachModules() {
     // Once the time is known.
 
     // Once every required module is ready.
+    AttachToInitialization<BasicSceneesInitializer>();
 }
 
 }  // namespace corvel

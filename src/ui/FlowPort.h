@@ -21,12 +21,17 @@ public:
     /// The orientation of the game on a device that does not rotate by itself.
     virtual Orientation DefaultOrientation() const { return Orientation::Portrait; }
 
+    /// The player's rank, from 1.
+    virtual int CurrentRank() const { return 1; }
+    virtual bool InLoadingScreen() const { return false; }
+
     // These change the profile in memory. `GameFlowLink` reads the volumes.
 
     virtual void SetMasterSoundVolume(float /*volume*/) {}
     virtual void SetMasterMusicVolume(float /*volume*/) {}
     virtual bool UseNotifications() const { return true; }
     virtual void SetUseNotifications(bool /*use*/) {}
+    virtual void CompleteTutorial(const std::string& /*alias*/) {}
     virtual void MarkWhatsNewShown() {}
     virtual void MarkWordGameModeShown() {}
 

@@ -12,7 +12,7 @@ namespace {
 
 using Controller = SettingsPanelController;
 
-constexpr float stripWidth = 820;
+constexpr float stripWidth = 860;
 constexpr float slateHeight = 128;
 constexpr float slateGap = 12;
 /// From the middle of the strip to where a slate has faded out.
@@ -81,14 +81,15 @@ void AddSlate(Controller& screen, Node& strip, const Language& language) {
     slate.myLE = entry.Add<LayoutElement>();
     slate.myCG = entry.Add<OpacityGroup>();
     slate.ActiveGO = AddSlateLook(button.body, language.ownName, kit::blue, 56);
-    slate.InactiveGO = AddSlateLook(button.body, language.ownName, {kit::sand, kit::cream.lip, kit::ink}, 42);
+    slate.InactiveGO = AddSlateLook(button.body, language.ownName, kit::cream, 42);
     slate.SetTo(false);
     button.button.OnClick.Add(&screen, [&screen, &slate] { screen.Button_ChangeLanguage(slate); });
     screen.lang_Dict.Set(language.id, slate);
 }
 
 void AddLanguages(Controller& screen, Node& parent) {
-    const kit::ScrollList strip = kit::AddScrollStrip(parent, kit::Top({stripWidth, slateHeight + 48}, {0, 124}));
+    kit::AddPanel(parent, kit::sand, 44, kit::Top({kit::full, 324}));
+    const kit::ScrollList strip = kit::AddScrollStrip(parent, kit::Top({stripWidth, slateHeight + 48}, {0, 132}));
     strip.content.Get<HorizontalLayout>()
         ->SetSpacing(slateGap)
         .SetChildSizes(ChildSize::Asked, ChildSize::Kept)
@@ -114,10 +115,10 @@ void AddLanguages(Controller& screen, Node& parent) {
         return arrow.node;
     };
     screen.langLeftArrow =
-        addArrow("Previous", "icon/caret-left-bold", kit::TopLeft({96, 96}, {16, 8}), &StripSlider::SlideLeft);
+        addArrow("Previous", "icon/caret-left-bold", kit::TopLeft({96, 96}, {24, 24}), &StripSlider::SlideLeft);
     screen.langRightArrow =
-        addArrow("Next", "icon/caret-right-bold", kit::TopRight({96, 96}, {16, 8}), &StripSlider::SlideRight);
-    kit::AddLabel(parent, "<SETTINGS_LANGUAGE>", 60, kit::ink, kit::Top({520, 96}, {0, 12}));
+        addArrow("Next", "icon/caret-right-bold", kit::TopRight({96, 96}, {24, 24}), &StripSlider::SlideRight);
+    kit::AddLabel(parent, "<SETTINGS_LANGUAGE>", 54, kit::ink, kit::Top({520, 96}, {0, 28}));
 }
 
 void AddSwitches(Controller& screen, Node& parent) {
@@ -127,7 +128,7 @@ void AddSwitches(Controller& screen, Node& parent) {
                          Ref<Node>& off) -> TButton& {
         const kit::ListRow row = kit::AddListRow(parent, std::string(name) + "Row", icon, key, std::nullopt, rowHeight);
         kit::Put(row.node, kit::Top({kit::full, rowHeight}, {0, top}));
-        kit::Put(*row.title.GetNode().Parent(), kit::Inset(150, 224, 12, 12));
+        kit::Put(*row.title.GetNode().Parent(), kit::Inset(146, 216, 12, 12));
         row.title.SetFontSize(54);
         top += rowHeight + 24;
         const kit::SwitchButton button = kit::AddSwitchButton(row.end, name, kit::Right({176, 96}, {0, -4}));
@@ -146,10 +147,10 @@ void AddSwitches(Controller& screen, Node& parent) {
 }
 
 void AddLinks(Controller& screen, Node& parent) {
-    Node& row = kit::AddRow(parent, 20, kit::Bottom({kit::full, 128}, {0, 16}));
+    Node& row = kit::AddRow(parent, 20, kit::Bottom({kit::full, 128}, {0, 22}));
     const auto add = [&](const char* name, const char* icon, const char* key, const kit::Tone& tone,
                          auto open) -> Node& {
-        const kit::PictureButton link = kit::AddPictureButton(row, name, icon, key, tone, kit::Center({400, 128}));
+        const kit::PictureButton link = kit::AddPictureButton(row, name, icon, key, tone, kit::Center({420, 128}));
         link.button.OnClick.Add(&screen, open);
         return link.node;
     };
@@ -160,7 +161,7 @@ void AddLinks(Controller& screen, Node& parent) {
 }  // namespace
 
 SettingsPanelController& BuildSettingsPopUp(Node& parent) {
-    const kit::Sheet sheet = kit::AddSheet(parent, "SettingsPopUp", "<SETTINGS>", {{920, 1180}, Vec2(1700, 680)});
+    const kit::Sheet sheet = kit::AddSheet(parent, "SettingsPopUp", "<SETTINGS>", {{960, 1200}, Vec2(1700, 680)});
     auto& screen = sheet.root.Add<Controller>();
     screen.AndroidBackClosable = true;
     screen.AnimPanel = kit::AddAnimationPanel(sheet);
@@ -168,8 +169,8 @@ SettingsPanelController& BuildSettingsPopUp(Node& parent) {
     sheet.close.SetInteractable(false);
     sheet.close.OnClick.Add(&screen, &Controller::ClosePopUp);
 
-    AddSwitches(screen, kit::AddNode(sheet.body, "Switches", kit::Top({820, 498}).Wide(kit::TopLeft({740, 498}))));
-    const kit::Place rest = kit::Bottom({stripWidth, 476}).Wide(kit::TopRight({stripWidth, 498}));
+    AddSwitches(screen, kit::AddNode(sheet.body, "Switches", kit::Top({kit::full, 498}).Wide(kit::TopLeft({716, 498}))));
+    const kit::Place rest = kit::Bottom({stripWidth, 508}).Wide(kit::TopRight({stripWidth, 508}));
     Node& others = kit::AddNode(sheet.body, "Others", rest);
     AddLanguages(screen, others);
     AddLinks(screen, others);

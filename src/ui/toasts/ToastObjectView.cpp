@@ -25,7 +25,7 @@ Node& BuildToast(Node& parent) {
 
     // The row keeps the bubble on the screen, should a line still be too long for it.
     Node& stage = kit::AddNode(canvas.content, "Stage");
-    Node& row = kit::AddNode(stage, "Row", kit::Bottom({kit::full - kit::margin, 400}, {0, kit::bannerHeight + 60}));
+    Node& row = kit::AddNode(stage, "Row", kit::Bottom({kit::full - kit::margin, 400}, {0, kit::bannerHeight + 20}));
     row.Add<HorizontalLayout>().SetChildAlignment(Alignment::LowerCenter);
     Node& bubble = kit::AddNode(row, "Bubble");
     bubble.Add<Shape>(kit::ink, 56);

@@ -1,5 +1,6 @@
 #include "core/localization/Localization.h"
 #include "engine/device/Settings.h"
+#include "engine/draw/Display.h"
 #include "engine/scene/Scenes.h"
 #include "tests/support/PopUpTest.h"
 #include "tests/ui/popups/FakePorts.h"
@@ -94,6 +95,17 @@ TEST_F(SettingsPopUp, TheStripStartsOnTheLanguageAndItsArrowsReachBothEnds) {
     Press({"Previous", "German", "Previous", "English"});
     EXPECT_EQ(arrows(), std::pair(false, true));
     Press({"Next", "French", "Next", "Russian"});
+}
+
+TEST_F(SettingsPopUp, WatchingTheStripCostsNoDrawing) {
+    Display::SetMeasuring(true);
+    Open();
+    RunSeconds(1);
+    Display::Draw();
+    EXPECT_GT(Display::TakeStatistics().framesDrawn, 0);
+    RunSeconds(1);
+    Display::Draw();
+    EXPECT_EQ(Display::TakeStatistics().framesDrawn, 0);
 }
 
 TEST_F(SettingsPopUp, PrivacyIsForTheEuropeanUnionOnly) {

@@ -169,7 +169,8 @@ SettingsPanelController& BuildSettingsPopUp(Node& parent) {
     sheet.close.SetInteractable(false);
     sheet.close.OnClick.Add(&screen, &Controller::ClosePopUp);
 
-    AddSwitches(screen, kit::AddNode(sheet.body, "Switches", kit::Top({kit::full, 498}).Wide(kit::TopLeft({716, 498}))));
+    AddSwitches(screen,
+                kit::AddNode(sheet.body, "Switches", kit::Top({kit::full, 498}).Wide(kit::TopLeft({716, 498}))));
     const kit::Place rest = kit::Bottom({stripWidth, 508}).Wide(kit::TopRight({stripWidth, 508}));
     Node& others = kit::AddNode(sheet.body, "Others", rest);
     AddLanguages(screen, others);

@@ -9,7 +9,15 @@ namespace corvel::sdk {
 
 enum class AdFormat { Banner, Interstitial, Rewarded, RewardedInterstitial };
 
-enum class BannerPosition { Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4, BottomRight = 5, Center = 6 };
+enum class BannerPosition {
+    Top = 0,
+    Bottom = 1,
+    TopLeft = 2,
+    TopRight = 3,
+    BottomLeft = 4,
+    BottomRight = 5,
+    Center = 6
+};
 
 /// An adaptive banner is as wide as the screen, and the network chooses its height.
 struct AdSize {

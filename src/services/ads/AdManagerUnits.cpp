@@ -63,7 +63,8 @@ std::vector<Unit*> Generate(Units<Unit>& units, std::vector<Config>& configs, Ad
         if (!decideRealID(config)) continue;
         const auto [entry, isNew] = units.byAlias->try_emplace(config.Alias);
         if (!isNew) {
-            Trace::LogErrorFormat("Ads: {0} Alias: {1} is used twice. Skipping the second.", NameOf(type), config.Alias);
+            Trace::LogErrorFormat("Ads: {0} Alias: {1} is used twice. Skipping the second.", NameOf(type),
+                                  config.Alias);
             continue;
         }
         Unit& unit = entry->second;
@@ -107,73 +108,73 @@ Ref<Ad_Video_Rewarded> AdManager_Template::GetRewarded(const std::string& alias)
 }
 
 LoadAdResponse AdManager_Template::Banner_LoadAd(bool ShowAfterLoad) {
-return banners.Load(ShowAfterLoad);
+    return banners.Load(ShowAfterLoad);
 }
 
 bool AdManager_Template::Banner_isLoaded() {
-return banners.IsLoaded();
+    return banners.IsLoaded();
 }
 
 bool AdManager_Template::Banner_isLoading() {
-return banners.IsLoading();
+    return banners.IsLoading();
 }
 
 bool AdManager_Template::Banner_Exists() {
-return banners.first && banners.first->Exists();
+    return banners.first && banners.first->Exists();
 }
 
 bool AdManager_Template::Banner_Shown() {
-return banners.first && banners.first->Shown();
+    return banners.first && banners.first->Shown();
 }
 
 float AdManager_Template::Banner_Height() {
-return banners.first ? banners.first->Banner_Height() : Ad_Banner::defaultHeight;
+    return banners.first ? banners.first->Banner_Height() : Ad_Banner::defaultHeight;
 }
 
 float AdManager_Template::Banner_Width() {
-return banners.first ? banners.first->Banner_Width() : 0;
+    return banners.first ? banners.first->Banner_Width() : 0;
 }
 
 void AdManager_Template::Banner_Show() {
-const Ref<GameFlow_Template> flow = GameFlow_Template::i();
-if (flow && (flow->IsMenuScene() || flow->IsLoadingScene())) return;
-banners.Show();
+    const Ref<GameFlow_Template> flow = GameFlow_Template::i();
+    if (flow && (flow->IsMenuScene() || flow->IsLoadingScene())) return;
+    banners.Show();
 }
 
 void AdManager_Template::Banner_Hide() {
-if (banners.first) banners.first->Hide();
+    if (banners.first) banners.first->Hide();
 }
 
 LoadAdResponse AdManager_Template::Interstitial_LoadAd(bool PlayAfterLoad) {
-return interstitials.Load(PlayAfterLoad);
+    return interstitials.Load(PlayAfterLoad);
 }
 
 bool AdManager_Template::Interstitial_isLoaded() {
-return interstitials.IsLoaded();
+    return interstitials.IsLoaded();
 }
 
 bool AdManager_Template::Interstitial_isLoading() {
-return interstitials.IsLoading();
+    return interstitials.IsLoading();
 }
 
 void AdManager_Template::Interstitial_Show() {
-interstitials.Show();
+    interstitials.Show();
 }
 
 LoadAdResponse AdManager_Template::Rewarded_LoadAd(bool PlayAfterLoad) {
-return rewardedVideos.Load(PlayAfterLoad);
+    return rewardedVideos.Load(PlayAfterLoad);
 }
 
 bool AdManager_Template::Rewarded_isLoaded() {
-return rewardedVideos.IsLoaded();
+    return rewardedVideos.IsLoaded();
 }
 
 bool AdManager_Template::Rewarded_isLoading() {
-return rewardedVideos.IsLoading();
+    return rewardedVideos.IsLoading();
 }
 
 void AdManager_Template::Rewarded_Show() {
-rewardedVideos.Show();
+    rewardedVideos.Show();
 }
 
 }  // namespace corvel

@@ -25,6 +25,8 @@ ScreenCanvas AddCanvas(Node& parent, std::string name, int order) {
     camera.depth = order;
     auto& canvas = root.Add<Canvas>(CanvasMode::Camera, order);
     canvas.SetCamera(camera);
+    // Under an active parent the canvas has already placed itself as an overlay, and taken the camera with it.
+    root.SetLocalPosition({0, 0});
     auto& group = root.Add<OpacityGroup>();
 
     Node& back = AddNode(root, "Back");

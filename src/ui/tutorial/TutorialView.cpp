@@ -51,6 +51,7 @@ TutorialView::TutorialView(Node& parent, const std::string& alias)
       panel(kit::AddCanvas(tutorial.GetNode(), "Panel", kit::layer::tutorial)) {
     tutorial.Alias = alias;
     tutorial.MainPanel = panel.root;
+    panel.root.SetActive(false);
 }
 
 TutorialComponent_Focus& TutorialView::AddFocus(Ref<Node> target, float radius) const {

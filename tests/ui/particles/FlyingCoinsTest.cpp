@@ -5,6 +5,7 @@
 #include "tests/support/TestSounds.h"
 #include "ui/background/BackgroundCanvas.h"
 #include "ui/particles/ParticleManager.h"
+#include "ui/particles/ParticleSystemInitializer.h"
 
 namespace corvel {
 namespace {
@@ -17,11 +18,18 @@ protected:
         return [this, letter] { heard += letter; };
     }
 
+    static ParticleManager& StartModule() {
+        Node& loader = Scenes::Kept().AddChild("Loader");
+        ParticleSystemInitializer().Initialize({.gameObject = loader, .loader = loader.Add<Component>()});
+        RunFrames(2);
+        return *ParticleManager::i();
+    }
+
     static std::vector<MoneyParticle*> InFlight() { return Scenes::FindAll<MoneyParticle>(); }
 
     const Vec2 from{0, -1};
     const Vec2 to{1.5F, 4.4F};
-    ParticleManager& manager = *Instantiate(BuildParticlesSystem, Scenes::Kept()).Get<ParticleManager>();
+    ParticleManager& manager = StartModule();
     std::string heard;
 };
 
@@ -74,8 +82,9 @@ TEST_F(FlyingCoins, TheModeDecidesHowManyLandingsSound) {
         int coins;
         int sounds;
     };
-    for (const Case& c : {Case{Mode::Auto, 5, 5}, Case{Mode::Auto, 12, 4}, Case{Mode::All, 12, 12},
-                          Case{Mode::FirstHalfCoins, 7, 3}, Case{Mode::FirstHalfCoins, 1, 1}, Case{Mode::Skip1, 5, 3}}) {
+    for (const Case& c :
+         {Case{Mode::Auto, 5, 5}, Case{Mode::Auto, 12, 4}, Case{Mode::All, 12, 12}, Case{Mode::FirstHalfCoins, 7, 3},
+          Case{Mode::FirstHalfCoins, 1, 1}, Case{Mode::Skip1, 5, 3}}) {
         manager.AnimateCoins(from, to, c.coins, "coin", nullptr, nullptr, c.mode);
         RunSeconds(2);
         EXPECT_EQ(std::ranges::count_if(sound.sources, [](const auto& source) { return source->InUse(); }), c.sounds);

@@ -1,6 +1,6 @@
+#include "core/localization/Localization.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
-#include "core/localization/Localization.h"
 #include "tests/support/CapturedReports.h"
 #include "tests/support/ScreenTest.h"
 #include "ui/FlowPort.h"
@@ -73,7 +73,8 @@ TEST_F(Tutorials, OnlyTheTargetCanBeTappedHoweverOftenItIsShownOrTheWindowTurns)
     const auto& focus = view.AddFocus();
     view.AddMask();
     view.AddSpeech("Tap the first letter of the word that both pictures show.",
-                   kit::Center({900, 220}, {0, 20}).Wide(kit::Center({900, 220}, {400, 100})), SpeechBubble::Tail::Down);
+                   kit::Center({900, 220}, {0, 20}).Wide(kit::Center({900, 220}, {400, 100})),
+                   SpeechBubble::Tail::Down);
     const auto& arrow = view.AddHand(target);
     view.tutorial.SetTarget_UIElement(target);
 

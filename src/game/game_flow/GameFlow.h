@@ -4,6 +4,8 @@
 
 namespace corvel {
 
+class GameFlowLinks;
+
 /// Corvel's game flow: its scenes and the upgrades of its saves.
 class GameFlow : public GameFlow_Template {
 public:
@@ -27,6 +29,10 @@ public:
 protected:
     void FirstInit() override;
     void AdaptGame(int version) override;
+    void OnCreate() override;
+
+private:
+    std::shared_ptr<GameFlowLinks> links;
 };
 
 }  // namespace corvel

@@ -147,10 +147,12 @@ private:
     void SceneChanged(const std::string& oldScene, const std::string& newScene);
     void MakeFreshSession();
     bool IsLevelInProgress() const;
+    bool IsLevelOver() const;
     void SaveChangedProfile();
     int ResolveLevel(int level_id);
     void StartLevel(int level_id, int level_relative, int tile, bool finalLevel);
-    void LeaveLevel();
+    /// Where leaving ends a session, stores an unsolved level as aborted. True when a finished one is left to close.
+    bool LeaveLevel();
 
     /// The callback of the last direct change of scene.
     Action unicoCallback;

@@ -22,7 +22,7 @@ public:
     /// An upper limit of the wait for an interstitial, which otherwise lasts three seconds at most.
     static inline float TimeToWaitForInsterstitial = 8;
 
-    /// Has the states "cover" and "reveal". Without it the screen comes and goes at once.
+    /// Has the states "enter" and "exit". Without it the screen comes and goes at once.
     Ref<Animator> curtain;
 
     /// A level does not begin while this holds.

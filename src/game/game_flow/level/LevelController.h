@@ -125,6 +125,8 @@ private:
     void GiveNotificationHints(const Action& finished);
     void FadeBoard(float from, float to, Action after);
 
+    /// A lost session whose route runs at once is left for that route to finish.
+    static void CloseSession(bool won);
     void ChooseWonRoute();
     void ChooseLostRoute();
     void SetRoute(const char* description, Action route);

@@ -8,6 +8,10 @@
 #include "core/service_core/ServiceInitializers.h"
 #include "core/sound/SoundSystemInitializer.h"
 #include "core/time_system/TimeSystemInitialize.h"
+#include "game/currency/CurrencyManager.h"
+#include "game/game_flow/GameFlowInitializers.h"
+#include "game/profile/ExperienceSystem.h"
+#include "game/puzzle_tables/PuzzleTablesInitializers.h"
 #include "ui/background/BackgroundInitializers.h"
 #include "ui/particles/ParticleSystemInitializer.h"
 #include "ui/popups/PopUpInitializer.h"
@@ -26,14 +30,19 @@ void AttachModules() {
     AttachToInitialization<ImageDictionaryInitialize>();
     AttachToInitialization<CorvelImageDictionaryInitialize>();
     AttachToInitialization<ParticleSystemInitializer>();
+    AttachToInitialization<ScriptableBBDD_Initializer>();
 
     // Once the outside services have been checked.
     AttachToInitialization<CrashReportsInitializer>();
     AttachToInitialization<RemoteConfigInitializer>();
 
     // Once the remote configuration is in place: the wallet, the level order and the player's data.
+    AttachToInitialization<CurrencyInitializer>();
+    AttachToInitialization<LevelReorderDicInitializer>();
+    AttachToInitialization<GameFlowInitializer_ProfileLoad>();
 
     // Once the player's data is loaded.
+    AttachToInitialization<ExpSystemInitializer>();
     AttachToInitialization<LocalizationInitializer>();
     AttachToInitialization<SoundSystemInitializer>();
     AttachToInitialization<BackgroundCanvasInitializer>();
@@ -48,6 +57,7 @@ void AttachModules() {
     // Once the time is known.
 
     // Once every required module is ready.
+    AttachToInitialization<GameFlowInitializer_StartGame>();
     AttachToInitialization<BasicSceneesInitializer>();
 }
 

@@ -2,18 +2,30 @@
 
 #include "core/bootstrap/VortanController.h"
 #include "engine/scene/Scenes.h"
+#include "game/game_flow/GameFlow.h"
+#include "game/game_flow/LoadingScreenView.h"
+#include "game/game_flow/menu/MenuView.h"
+#include "game/game_flow/splash/SplashView.h"
 
 namespace corvel {
 namespace {
 
 void BuildSplash(Node& scene) {
     scene.AddChild("Modules").Add<VortanController>();
+    BuildSplashCanvas(scene);
+}
+
+/// The features that lie above the menu add their marks to its buttons here.
+void BuildMenuScene(Node& scene) {
+    [[maybe_unused]] const MenuView menu = BuildMenu(scene);
 }
 
 }  // namespace
 
 void RegisterScenes() {
-    Scenes::Register("Splash", BuildSplash);
+    Scenes::Register(GameFlow::splashScene, BuildSplash);
+    Scenes::Register(GameFlow::loadingScene, BuildLoadingScene);
+    Scenes::Register(GameFlow::menuScene, BuildMenuScene);
 }
 
 }  // namespace corvel

@@ -2,6 +2,7 @@
 
 #include "game/currency/CurrencyManager_Template.h"
 #include "game/game_flow/GameFlow_Template.h"
+#include "game/game_flow/LoadingScreenManager_Template.h"
 #include "game/session/LevelSession.h"
 
 namespace corvel {
@@ -17,6 +18,10 @@ void GameFlowLinks::SaveProfile() {
 
 bool GameFlowLinks::IsGameScene() const {
     return flow.isGameScene();
+}
+
+bool GameFlowLinks::InLoadingScreen() const {
+    return LoadingScreenManager_Template::InLoadingScreen;
 }
 
 bool GameFlowLinks::IsTestInstance() const {

@@ -26,9 +26,12 @@ public:
     void MarkCookiesSeen() override { Player().CookiesSeen = true; }
     void MarkWhatsNewShown() override { Player().SetIsWhatsNewShowed(true); }
     void MarkWordGameModeShown() override { Player().SetIsWordGameModeShowed(true); }
+    int CurrentRank() const override { return Player().CurrentRank(); }
+    void CompleteTutorial(const std::string& alias) override { Player().CompleteTutorial(alias); }
     void SaveProfile() override;
 
     bool IsGameScene() const override;
+    bool InLoadingScreen() const override;
     bool IsTestInstance() const override;
     Orientation DefaultOrientation() const override;
     void AbandonSession() override;

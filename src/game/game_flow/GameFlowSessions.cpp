@@ -62,7 +62,8 @@ void GameFlow_Template::GoToGame_Internal(int level_id, bool discardOldSession, 
         Trace::Log("GF: GoToGame llamado: No se encontrarón mas niveles, volviendo al mapa...");
         return ChangeScene(levelsMenuSceneName(), GameToMenu_LoadingScreen());
     }
-    if (level_id != Profile::toMenu && CurrentSession->NewSession) StartLevel(level_id, level_relative, tile, finalLevel);
+    if (level_id != Profile::toMenu && CurrentSession->NewSession)
+        StartLevel(level_id, level_relative, tile, finalLevel);
     if (CurrentSession->NewSession) {
         Trace::Log("GF: GoToGame llamado: No se encontrarón mas niveles, volviendo al menú...");
         return ChangeScene(menuSceneName(), GameToMenu_LoadingScreen());
@@ -81,7 +82,8 @@ void GameFlow_Template::StartLevel(int level_id, int level_relative, int tile, b
     const bool endsTheGame = level_id == NumberOfLevels() && !GB_Infinite_Levels();
     if (endsTheGame) Trace::Log("ENDGAME: Se trata del ultimo nivel!");
     const auto session = CurrentSession;
-    if (!session->StartSession(level_id, level_relative, tile, finalLevel && GB_UseLevelsMenu() && !endsTheGame)) return;
+    if (!session->StartSession(level_id, level_relative, tile, finalLevel && GB_UseLevelsMenu() && !endsTheGame))
+        return;
     session->Save();
 
     GEvent_GF_PlayerGoesIntoNewSession started{.level_id = level_id};

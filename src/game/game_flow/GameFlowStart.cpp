@@ -25,7 +25,8 @@ void FillHistoryUpToRank(Profile& profile, float wonThreshold) {
     const int firstTile = ReorderDic::GetTileOfLevel(profile.GetNextLevel_ID(false), NO_DBREADER::SelectedCode());
     const int lastTile = std::min(profile.CurrentRank() - 1, DBReader::GetMaxTile());
     std::set<int> won;
-    for (const LevelProfile* entry : profile.GetHistory_LevelsAboveBeated(wonThreshold)) won.insert(entry->Parameters.ID);
+    for (const LevelProfile* entry : profile.GetHistory_LevelsAboveBeated(wonThreshold))
+        won.insert(entry->Parameters.ID);
     for (int tile = firstTile; tile <= lastTile; ++tile) {
         for (const int id : DBReader::GetLevelsAtTile(tile)) {
             const auto level = DBReader::GetLevelParameters(id);

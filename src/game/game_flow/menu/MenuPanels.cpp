@@ -10,7 +10,8 @@ namespace corvel {
 Node& AddTitleCards(Node& parent, float side, const kit::Place& place) {
     Node& cards = kit::AddNode(parent, "Cards", place);
     const auto addCard = [&](std::string_view sprite, size_t tint, Vec2 offset, float lean, float delay) {
-        Node& card = kit::AddPictureCard(cards, sprite, kit::CardTint(tint), kit::Center(Vec2(side), offset * side)).node;
+        Node& card =
+            kit::AddPictureCard(cards, sprite, kit::CardTint(tint), kit::Center(Vec2(side), offset * side)).node;
         kit::Arrive(card.SetRotation(lean), kit::Entrance::Pop, delay);
     };
     addCard("emoji/honeybee", 2, {-0.44F, 0.03F}, 8, 0);

@@ -25,8 +25,28 @@ std::string Demangle(const char* symbol) {
     return name ? name.get() : symbol;
 }
 
+/// A trace is a help in reading a report, so one with gaps will do.
+void IgnoreError(void*, const char*, int) {}
+
+backtrace_state* State() {
+    constexpr int threaded = 1;
+    static backtrace_state* const state = backtrace_create_state(nullptr, threaded, IgnoreError, nullptr);
+    return state;
+}
+
+/// The symbol table names a function that the debugging information leaves out.
+const char* SymbolAt(std::uintptr_t address) {
+    const char* symbol = nullptr;
+    const auto keep = [](void* target, std::uintptr_t, const char* name, std::uintptr_t, std::uintptr_t) {
+        *static_cast<const char**>(target) = name;
+    };
+    backtrace_syminfo(State(), address, keep, IgnoreError, static_cast<void*>(&symbol));
+    return symbol;
+}
+
 int AddFrame(void* target, std::uintptr_t address, const char* file, int line, const char* function) {
     Trail& trail = *static_cast<Trail*>(target);
+    if (!function) function = SymbolAt(address);
     trail.text += function ? Demangle(function) : fmt::format("{:#x}", address);
     if (file) {
         const std::string_view path = file;
@@ -37,16 +57,11 @@ int AddFrame(void* target, std::uintptr_t address, const char* file, int line, c
     return enough ? 1 : 0;
 }
 
-/// A trace is a help in reading a report, so one with gaps will do.
-void IgnoreError(void*, const char*, int) {}
-
 }  // namespace
 
 [[gnu::noinline]] std::string StackTraceText(int skippedCallers) {
-    constexpr int threaded = 1;
-    static backtrace_state* const state = backtrace_create_state(nullptr, threaded, IgnoreError, nullptr);
     Trail trail;
-    if (state) backtrace_full(state, skippedCallers + 1, AddFrame, IgnoreError, &trail);
+    if (State()) backtrace_full(State(), skippedCallers + 1, AddFrame, IgnoreError, &trail);
     return trail.text;
 }
 

@@ -37,19 +37,22 @@ public:
     static void LogWarning_NoReport(std::string_view /*text*/) {}
     static void LogError_NoReport(std::string_view /*text*/) {}
 
-    static void LogWarning(std::string_view text) { Warn(text, StackTraceText(1)); }
-    static void LogError(std::string_view text) { Fail(text, StackTraceText(1)); }
+    // Each stays a call of its own, which the stack trace leaves out.
+    [[gnu::noinline]] static void LogWarning(std::string_view text) { Warn(text, StackTraceText(1)); }
+    [[gnu::noinline]] static void LogError(std::string_view text) { Fail(text, StackTraceText(1)); }
 
-    static void LogWarningFormat(std::string_view format, const auto&... args) {
+    [[gnu::noinline]] static void LogWarningFormat(std::string_view format, const auto&... args) {
         Warn(Format(format, fmt::make_format_args(args...)), StackTraceText(1));
     }
-    static void LogWarningFormat(const Object& /*context*/, std::string_view format, const auto&... args) {
+    [[gnu::noinline]] static void LogWarningFormat(const Object& /*context*/, std::string_view format,
+                                                   const auto&... args) {
         Warn(Format(format, fmt::make_format_args(args...)), StackTraceText(1));
     }
-    static void LogErrorFormat(std::string_view format, const auto&... args) {
+    [[gnu::noinline]] static void LogErrorFormat(std::string_view format, const auto&... args) {
         Fail(Format(format, fmt::make_format_args(args...)), StackTraceText(1));
     }
-    static void LogErrorFormat(const Object& /*context*/, std::string_view format, const auto&... args) {
+    [[gnu::noinline]] static void LogErrorFormat(const Object& /*context*/, std::string_view format,
+                                                 const auto&... args) {
         Fail(Format(format, fmt::make_format_args(args...)), StackTraceText(1));
     }
 

@@ -9,6 +9,7 @@
 #include "app/FeatureScreens.h"
 #include "app/Modules.h"
 #include "app/SceneList.h"
+#include "app/ads/PlaceholderAds.h"
 #include "core/bootstrap/VortanController.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
@@ -20,6 +21,7 @@
 #include "platform/DeviceClock.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
+#include "services/ServicesLink.h"
 
 namespace corvel {
 namespace {
@@ -45,6 +47,8 @@ Application::~Application() {
 }
 
 void Application::Start() {
+    sdk::AdPresenter::InstallNew<PlaceholderAds>();
+    ServicesPort::InstallNew<ServicesLink>();
     AttachModules();
     RegisterPopUps();
     RegisterScenes();

@@ -12,6 +12,7 @@
 #include "game/game_flow/GameFlowInitializers.h"
 #include "game/profile/ExperienceSystem.h"
 #include "game/puzzle_tables/PuzzleTablesInitializers.h"
+#include "services/ads/AdInitializer.h"
 #include "ui/background/BackgroundInitializers.h"
 #include "ui/particles/ParticleSystemInitializer.h"
 #include "ui/popups/PopUpInitializer.h"
@@ -53,6 +54,7 @@ void AttachModules() {
 
     // Once popups can be shown.
     AttachToInitialization<TimeSystemInitialize>();
+    AttachToInitialization<AdInitializer>();
 
     // Once the time is known.
 

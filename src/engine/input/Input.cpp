@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Action.h"
+
 namespace corvel {
 namespace {
 
@@ -22,6 +24,9 @@ struct State {
     std::vector<WheelEvent> wheelTurns;
     std::optional<Key> key;
     std::string typed;
+
+    ObjectId seizer;
+    std::function<void(Key)> onSeizedKey;
 };
 
 State& Current() {
@@ -153,6 +158,11 @@ const std::string& Input::TypedText() {
     return Current().typed;
 }
 
+void Input::Seize(const Object& owner, std::function<void(Key)> onKey) {
+    Current().seizer = owner.Identity();
+    Current().onSeizedKey = std::move(onKey);
+}
+
 void Input::Post(WindowEvent event) {
     Current().queue.push_back(std::move(event));
 }
@@ -171,6 +181,10 @@ void Input::BeginFrame() {
     while (!state.queue.empty() && std::visit([](const auto& event) { return Take(event); }, state.queue.front())) {
         state.queue.pop_front();
     }
+
+    if (!state.seizer.IsAlive()) return;
+    state.pointerIgnored = true;
+    if (const auto key = std::exchange(state.key, std::nullopt)) Contained("a key", [&] { Call(state.onSeizedKey, *key); });
 }
 
 void Input::Reset() {

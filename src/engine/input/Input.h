@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
 #include "engine/base/Math.h"
+#include "engine/base/Object.h"
 #include "platform/WindowEvent.h"
 
 namespace corvel {
@@ -49,6 +51,10 @@ public:
     static std::span<const WheelEvent> WheelTurns();
     static bool KeyWentDown(Key key);
     static const std::string& TypedText();
+
+    /// For something that covers the game. As long as `owner` lives, keys go to `onKey` alone, and the pointer reads as
+    /// ignored; what it hits still gets its events.
+    static void Seize(const Object& owner, std::function<void(Key)> onKey);
 
     /// Queues what the window reported, or what a test pretends it did, for the coming frames.
     static void Post(WindowEvent event);

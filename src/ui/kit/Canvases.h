@@ -14,12 +14,14 @@ namespace corvel::kit {
 namespace layer {
 inline constexpr int background = -100;
 inline constexpr int scene = 100;
+inline constexpr int banner = 190;
 inline constexpr int tutorial = 200;
 inline constexpr int popUps = 300;
 inline constexpr int messages = 400;
 inline constexpr int coins = 500;
 inline constexpr int loading = 600;
 inline constexpr int toast = 700;
+inline constexpr int fullScreenAd = 800;
 }  // namespace layer
 
 struct ScreenCanvas {

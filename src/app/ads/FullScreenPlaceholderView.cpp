@@ -6,7 +6,8 @@ namespace corvel {
 namespace {
 
 void AddPoster(Node& parent, std::string_view picture) {
-    Node& poster = kit::AddNode(parent, "Poster", kit::Center({880, 1040}, {0, 20}).Wide(kit::Center({1400, 600}, {0, 10})));
+    Node& poster =
+        kit::AddNode(parent, "Poster", kit::Center({880, 1040}, {0, 20}).Wide(kit::Center({1400, 600}, {0, 10})));
     kit::Arrive(poster);
     Node& face = kit::AddSlab(poster, kit::cream, kit::Fill(), 0.07F).Face();
 
@@ -20,11 +21,13 @@ void AddPoster(Node& parent, std::string_view picture) {
 }
 
 void AddCountdown(Node& parent, FullScreenPlaceholder& ad) {
-    Node& strip = kit::AddNode(parent, "Countdown", kit::Center({880, 150}, {0, -660}).Wide(kit::Bottom({880, 150}, {0, 50})));
+    Node& strip =
+        kit::AddNode(parent, "Countdown", kit::Center({880, 150}, {0, -660}).Wide(kit::Bottom({880, 150}, {0, 50})));
     ad.status = kit::AddLabel(strip, "<AD_REWARD_IN>", 52, kit::white, kit::Top({kit::full, 80}));
     ad.progress = kit::AddProgressBar(strip, kit::Bottom({kit::full, 48})).fill;
 
-    const kit::TextButton skip = kit::AddButton(parent, "SkipAd", "<AD_SKIP>", kit::cream, kit::TopRight({460, 104}, {kit::margin, 54}));
+    const kit::TextButton skip =
+        kit::AddButton(parent, "SkipAd", "<AD_SKIP>", kit::cream, kit::TopRight({460, 104}, {kit::margin, 54}));
     skip.button.OnClick.Add(&ad, &FullScreenPlaceholder::Close);
     ad.skipButton = skip.node;
     ad.closeButton->SetActive(false);

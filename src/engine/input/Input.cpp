@@ -184,7 +184,8 @@ void Input::BeginFrame() {
 
     if (!state.seizer.IsAlive()) return;
     state.pointerIgnored = true;
-    if (const auto key = std::exchange(state.key, std::nullopt)) Contained("a key", [&] { Call(state.onSeizedKey, *key); });
+    if (const auto key = std::exchange(state.key, std::nullopt))
+        Contained("a key", [&] { Call(state.onSeizedKey, *key); });
 }
 
 void Input::Reset() {

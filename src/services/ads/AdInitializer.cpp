@@ -17,7 +17,9 @@ public:
     }
 
     bool HasInitialInterstitial() const override { return AdManager::HasInitialInterstitial(); }
-    void Show_Initial_Interstitial(Action After) override { AdManager::i()->Show_Initial_Interstitial(std::move(After)); }
+    void Show_Initial_Interstitial(Action After) override {
+        AdManager::i()->Show_Initial_Interstitial(std::move(After));
+    }
 };
 
 }  // namespace

@@ -6,8 +6,10 @@
 
 #include <fmt/format.h>
 
+#include "core/persistence/SavedRecord.h"
 #include "platform/DateTime.h"
 #include "platform/Files.h"
+#include "platform/Folders.h"
 #include "platform/Strings.h"
 #include "tests/support/Shots.h"
 #include "tools/drive/Sight.h"
@@ -48,6 +50,19 @@ std::string Listed(const Json& list) {
     return Join(entries, ", ");
 }
 
+class WrittenRecord : public SavedRecord {
+public:
+    WrittenRecord(std::string fileName, Json record) : fileName(std::move(fileName)), record(std::move(record)) {}
+
+    std::string SAVE_FILE() const override { return fileName; }
+
+private:
+    Json Serialize() override { return record; }
+
+    std::string fileName;
+    Json record;
+};
+
 }  // namespace
 
 void Journey::Set(const std::string& key, const Json& value) {
@@ -73,6 +88,21 @@ void Journey::Launch() {
         flags.insert(flags.end(), {"--set", key + "=" + value.Dump()});
     story.push_back("corvel-drive " + Join(flags, " "));
     game.emplace("corvel-drive", flags, folder / "stderr");
+}
+
+void Journey::LaunchToMenu() {
+    Launch();
+    WaitForScene("Menu");
+    Wait(0.6);
+    if (!CanTap("Start")) return;
+    Tap("Start");
+    WaitForTarget("Play");
+}
+
+void Journey::WriteSave(const std::string& fileName, const Json& record) {
+    Folders::SetData(DataFolder());
+    Folders::Prepare();
+    WrittenRecord(fileName, record).Save();
 }
 
 void Journey::Quit() {

@@ -30,10 +30,14 @@ protected:
     void SetRemote(const std::string& key, const Json& value);
     void Resize(int width, int height);
     std::filesystem::path DataFolder() const { return folder / "data"; }
+    /// Replaces a save and its twin, for the next launch to find.
+    void WriteSave(const std::string& fileName, const Json& record);
 
     // Coming and going.
 
     void Launch();
+    /// Goes on to the menu, and past its welcome if there is one.
+    void LaunchToMenu();
     /// Closes the window, so the game saves.
     void Quit();
     /// Stops the game without warning.
@@ -80,6 +84,8 @@ protected:
     /// Saves build/shots/<name>.png.
     void Shot(const std::string& name);
 
+    /// The "profile" and the "session", as they would be saved now.
+    Json Saves() { return Ask("saves"); }
     /// What a stand-in was asked in this launch, oldest first: objects with "call" and the arguments.
     std::vector<Json> Calls(const std::string& service, const std::string& call = "");
     /// The errors that the engine has logged, and those that the game has reported, since the last call.

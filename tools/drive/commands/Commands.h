@@ -12,7 +12,7 @@ void AddDeviceCommands(Driver& driver);
 void AddHandCommands(Driver& driver);
 /// look, shot
 void AddSightCommands(Driver& driver);
-/// stats, calls
+/// stats, calls, saves
 void AddReportCommands(Driver& driver);
 /// wait, until
 void AddWaitCommands(Driver& driver);

@@ -3,6 +3,9 @@
 
 #include "engine/draw/Display.h"
 #include "engine/scene/Scenes.h"
+#include "game/game_flow/GameFlow_Template.h"
+#include "game/profile/Profile.h"
+#include "game/session/LevelSession.h"
 #include "sdk/Calls.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/commands/Commands.h"
@@ -42,11 +45,19 @@ Json::Object Calls(Driver& /*driver*/, Arguments& arguments) {
     return {{"calls", sdk::Calls::ToJson()}};
 }
 
+Json::Object Saves(Driver& /*driver*/, Arguments& arguments) {
+    arguments.End();
+    const auto flow = GameFlow_Template::i();
+    return {{"profile", flow && flow->Profile ? ToJson(*flow->Profile) : Json()},
+            {"session", flow && flow->CurrentSession ? ToJson(*flow->CurrentSession) : Json()}};
+}
+
 }  // namespace
 
 void AddReportCommands(Driver& driver) {
     driver.Add("stats", Stats);
     driver.Add("calls", Calls);
+    driver.Add("saves", Saves);
 }
 
 }  // namespace corvel::drive

@@ -21,7 +21,7 @@ Node& AddTitleCards(Node& parent, float side, const kit::Place& place) {
 
 void AddWelcomePanel(Node& scene, MenuController& menu) {
     const kit::Sheet sheet =
-        kit::AddSheet(scene, "Welcome", "<WELCOME_TITLE>", {{920, 1180}, Vec2(1400, 800)}, kit::layer::scene + 1);
+        kit::AddSheet(scene, "Welcome", "<WELCOME_TITLE>", {{920, 1130}, Vec2(1400, 800)}, kit::layer::scene + 1);
     Node& example = kit::AddNode(sheet.body, "Example", kit::Top({680, 490}, {0, 10}).Wide(kit::Left({640, 490})));
     AddTitleCards(example, 290, kit::Top({600, 340}));
     kit::AddPill(example, "<WELCOME_ANSWER>", kit::orange.face, kit::Bottom({380, 104}), 64);
@@ -66,11 +66,11 @@ void AddLevelSelector(Node& parent, MenuController& menu, const kit::Place& plac
 
 void AddCookieBanner(Node& content) {
     auto& cookies = kit::AddNode(content, "Cookies").Add<Cookies>();
-    const kit::Place place = kit::Bottom({1040, 156}, {0, 16}).Wide(kit::Bottom({1500, 140}, {0, 16}));
+    const kit::Place place = kit::Bottom({1040, 156}, {0, 16}).Wide(kit::Bottom({1720, 140}, {0, 16}));
     Shape& panel = kit::AddPanel(cookies.GetNode(), kit::ink, 44, place);
     panel.catchesHits = true;
     Node& banner = panel.GetNode();
-    kit::AddSentence(banner, "<COOKIES_TEXT>", kit::Inset(32, 356, 8, 8), 38, kit::white);
+    kit::AddSentence(banner, "<COOKIES_TEXT>", kit::Inset(32, 356, 8, 8), 35, kit::white);
     kit::AddIconButton(banner, "CookiePolicy", "icon/info", kit::blue, kit::Right({100, 100}, {228, 4}))
         .button.OnClick.Add(&cookies, &Cookies::OpenCookiesURL);
     kit::AddButton(banner, "AcceptCookies", "<OK>", kit::green, kit::Right({176, 100}, {28, 4}))

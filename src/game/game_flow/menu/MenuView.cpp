@@ -35,7 +35,7 @@ kit::IconButton AddCornerButton(Node& bar, const char* name, std::string_view sp
 }
 
 kit::PictureButton AddTile(Node& row, const char* name, std::string_view sprite, const std::string& caption) {
-    return kit::AddTileButton(row, name, sprite, caption, kit::Center({200, 220}));
+    return kit::AddTileButton(row, name, sprite, caption, kit::Center({216, 216}));
 }
 
 }  // namespace
@@ -59,9 +59,9 @@ MenuView BuildMenu(Node& scene) {
     const kit::IconButton adTester = AddCornerButton(bar, "AdTester", "icon/video", 2);
     menu.AdManagerTesterButton = adTester.node;
 
-    Node& features = kit::AddRoom(content, {940, 240}, {940, 240},
-                                  kit::Bottom({940, 240}, {0, 206}).Wide(kit::Center({860, 240}, {rightHalf, -190})));
-    Node& row = kit::AddRow(features, 40);
+    Node& features = kit::AddRoom(content, {960, 240}, {960, 240},
+                                  kit::Bottom({960, 240}, {0, 206}).Wide(kit::Center({860, 240}, {rightHalf, -190})));
+    Node& row = kit::AddRow(features, 32);
     kit::Arrive(row, kit::Entrance::FromBelow, 0.2F);
     const kit::PictureButton map = AddTile(row, "Map", "emoji/world-map", "<MENU_MAP>");
     const kit::PictureButton gift = AddTile(row, "Gift", "emoji/wrapped-gift", "<MENU_GIFT>");

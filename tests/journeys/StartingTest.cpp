@@ -1,0 +1,92 @@
+#include "platform/Files.h"
+#include "tests/support/Journey.h"
+
+namespace corvel {
+namespace {
+
+using Starting = Journey;
+
+TEST_F(Starting, ANewPlayerIsWelcomedOnce) {
+    Launch();
+    Wait(0.5);
+    EXPECT_EQ(Scene(), "Splash");
+    WaitForText("Welcome!");
+    EXPECT_EQ(Scene(), "Menu");
+    EXPECT_THAT(Popups(), testing::IsEmpty());
+    for (const char* file : {"ProfileFile.dat", "temp_ProfileFile.dat", "SessionFile.dat", "temp_SessionFile.dat"}) {
+        EXPECT_TRUE(Files::Exists(DataFolder() / file)) << file;
+    }
+    Tap("Start");
+    WaitForTarget("Play");
+    EXPECT_FALSE(CanTap("Roulette"));
+
+    Kill();
+    Launch();
+    WaitForScene("Menu");
+    Wait(1);
+    EXPECT_FALSE(Sees("Welcome!"));
+    EXPECT_TRUE(CanTap("Play"));
+}
+
+TEST_F(Starting, TheBackKeyQuitsOnlyWhenPressedTwiceInThreeSecondsWithNoPopupOpen) {
+    Set("device.eu", true);
+    LaunchToMenu();
+    WaitForTarget("AcceptCookies");
+    Tap("Settings");
+    WaitForPopup("SettingsPopUp");
+    Wait(0.5);
+    Back();
+    WaitForPopupToClose();
+    EXPECT_FALSE(Sees("again to quit"));
+
+    Back();
+    WaitForText("again to quit");
+    Wait(3.1);
+    Back();
+    Wait(2.7);
+    EXPECT_FALSE(HasQuit());
+    Back();
+    EXPECT_TRUE(HasQuit());
+
+    // Opening the settings dismissed the banner, which only the save at the end can have kept.
+    Kill();
+    LaunchToMenu();
+    Wait(1);
+    EXPECT_FALSE(CanTap("AcceptCookies"));
+}
+
+TEST_F(Starting, AProfileOfTheOldLayoutIsUpgradedOnce) {
+    WriteSave("ProfileFile.dat", Json::Parse(R"({"Saveable": true, "FirstSave": true,
+        "Settings": {"ChosenLanguage": 34}, "Currency": {"_keys": ["Money"], "_values": [777]},
+        "history_ES": [{"Beated": 1, "Tile": 2}, {"Beated": 1, "Tile": 4}], "history_EN": [{"Beated": 1, "Tile": 9}]})"));
+    Launch();
+    WaitForPopup("WhatsNewPopUp");
+    Tap("Continue");
+    WaitForText("Jugar");
+    EXPECT_EQ(TextOf("Coins"), "777");
+
+    Quit();
+    LaunchToMenu();
+    const Json profile = Saves()["profile"];
+    EXPECT_EQ(profile["currentRank"].AsInteger(), 4);
+    EXPECT_EQ(profile["_LevelHistory"].AsArray().size(), 15U);
+    EXPECT_TRUE(profile["onlyCorvelGame"].AsBool());
+}
+
+TEST_F(Starting, SavesFullOfNonsenseStillLeadToTheMenu) {
+    LaunchToMenu();
+    Json profile = Saves()["profile"];
+    Quit();
+    profile.Set("currentRank", -7);
+    profile.Set("currentExp", 2'000'000'000);
+    WriteSave("ProfileFile.dat", profile);
+    WriteSave("SessionFile.dat", Json::Parse(R"({"Saveable": true, "FirstSave": true, "NewSession": false,
+        "_Parameters": {"ID": 3, "SceneName": "Nowhere", "Word": "SUN", "FreeChars": 9}})"));
+
+    LaunchToMenu();
+    EXPECT_TRUE(CanTap("Play"));
+    EXPECT_TRUE(Saves()["session"]["NewSession"].AsBool());
+}
+
+}  // namespace
+}  // namespace corvel

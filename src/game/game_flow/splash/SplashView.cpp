@@ -29,6 +29,8 @@ Canvas_Template& BuildSplashCanvas(Node& scene) {
 
     auto& splash = screen.root.Add<Canvas_Template>();
     auto& animator = screen.root.Add<Animator>();
+    // The question about consent stops game time, and must not leave the tiles hanging in the air.
+    animator.realTime = true;
     const std::vector<Animator*> tiles = logo.GetAllInChildren<Animator>(Inactive::Include);
     AnimationClip& waiting = animator.AddState("waiting");
     AnimationClip& drop = animator.AddState("drop", dropSeconds + stagger * static_cast<float>(tiles.size() - 1));

@@ -30,7 +30,9 @@ TEST_F(Starting, ANewPlayerIsWelcomedOnce) {
 
 TEST_F(Starting, TheBackKeyQuitsOnlyWhenPressedTwiceInThreeSecondsWithNoPopupOpen) {
     Set("device.eu", true);
-    LaunchToMenu();
+    Launch();
+    TapText("Allow");
+    Tap("Start");
     WaitForTarget("AcceptCookies");
     Tap("Settings");
     WaitForPopup("SettingsPopUp");

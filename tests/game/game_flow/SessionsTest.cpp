@@ -1,8 +1,8 @@
 #include "core/localization/Localization.h"
 #include "engine/Engine.h"
+#include "engine/widgets/TextInput.h"
 #include "game/game_flow/level/DebugPanel.h"
 #include "game/game_flow/level/InGameUIController_Template.h"
-#include "engine/widgets/TextInput.h"
 #include "tests/game/game_flow/FlowTest.h"
 #include "tests/support/PuzzleFixture.h"
 
@@ -106,8 +106,8 @@ TEST_F(Sessions, WhereLeavingEndsALevelItIsStoredAsAbortedAndNotPaid) {
     StartGame();
     size_t left = 0;
     for (const bool map : {false, true}) {
-        for (const auto merge : {MergeWhenLoseGameBehaviourEnum::DiscardSessionBenefits,
-                                 MergeWhenLoseGameBehaviourEnum::MergeBenefits}) {
+        for (const auto merge :
+             {MergeWhenLoseGameBehaviourEnum::DiscardSessionBenefits, MergeWhenLoseGameBehaviourEnum::MergeBenefits}) {
             settings->UseMenuLevels = map;
             settings->MergeWhenLoseBehaviour = merge;
             Play(1);

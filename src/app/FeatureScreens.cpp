@@ -1,5 +1,9 @@
 #include "app/FeatureScreens.h"
 
+#include "progression/unlocks/PopUpNewLevel.h"
+#include "progression/unlocks/PopUpWin.h"
+#include "rewards/chest/ChestPopUp.h"
+#include "rewards/chest/CurrencyAdsPopUp.h"
 #include "ui/popups/AnnouncementPopUp.h"
 #include "ui/popups/NotificationsPopUp.h"
 #include "ui/popups/PopUp.h"
@@ -21,8 +25,14 @@ AdvancedPopUpSettings FeatureScreens() {
         // Play.
 
         // Progression.
+        {PopUp::WIN_ADV_POPUP, BuildPopUpWin},
+        {PopUp::LEVEL_UP_ADV_POPUP, BuildPopUpNewLevel},
 
-        // Rewards and the shop.
+        // Rewards and the shop. The free coins precede the shop, or the back press that opens them would close them.
+        {PopUp::CURRENCYADS_ADV_POPUP, BuildCurrencyAdsPopUp},
+
+        // Over all others, since any of them may pay through it.
+        {PopUp::CHEST_ADV_POPUP, BuildChestPopUp},
     }};
 }
 

@@ -13,6 +13,8 @@
 #include "game/profile/ExperienceSystem.h"
 #include "game/puzzle_tables/PuzzleTablesInitializers.h"
 #include "services/ads/AdInitializer.h"
+#include "progression/unlocks/ProgressionManager.h"
+#include "rewards/chest/ChestPorts.h"
 #include "ui/background/BackgroundInitializers.h"
 #include "ui/particles/ParticleSystemInitializer.h"
 #include "ui/popups/PopUpInitializer.h"
@@ -23,6 +25,10 @@ namespace corvel {
 
 // Each module comes after those that it depends on. Modules that can start in the same frame do so in this order.
 void AttachModules() {
+    // Features that need no start of their own.
+    FeatureUnlocks::InstallNew<ProgressionManager>();
+    InstallChestPorts();
+
     // These wait for nothing.
     AttachToInitialization<ServiceCore_TemplateInitializer>();
     AttachToInitialization<AccentsInitializer>();

@@ -36,7 +36,6 @@ public:
 
     void InitializePopUp(const PopUpAdvanceConfig* config) override;
     void ClosePopUp() override;
-    void FireAnalytics();
 
 private:
     void after_RewardedPanel(int amount, bool wasRewarded);

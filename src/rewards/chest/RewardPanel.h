@@ -105,6 +105,7 @@ private:
         Answer callback;
     };
 
+    static SpritePtr Picture(const std::string& key);
     void Begin(Offer next, const std::string& origin, const SpritePtr& sprite);
     void ClosePanel(int amount, bool wasRewarded);
     template <class Event>
@@ -123,13 +124,14 @@ private:
 
     Offer offer;
     Ref<Ad_Video_Rewarded> myRewarded;
+    TaskHandle waiting;
     bool userRewarded = false;
     bool buttonsOn = true;
     /// The graphics that are grey, with their own colours.
     std::vector<std::pair<Ref<Graphic>, Color>> oldColors;
 };
 
-/// What the normal button of an offer of two amounts is.
+/// Whether the normal button of an offer of two amounts takes its amount, or is a refusal that shows none.
 enum class NormalChoice { Claim, Refusal };
 
 /// The panel in the game's look, 620 by 330: "WatchVideo" above, and "Claim" or "Decline" below. They come in one after

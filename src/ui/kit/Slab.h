@@ -25,6 +25,7 @@ public:
     /// What is written on the slab goes under this node, and sinks with it.
     Node& Face() const { return face->GetNode(); }
     Shape& FaceShape() const { return *face; }
+    Shape& LipShape() const { return *lip; }
 
     const Tone& GetTone() const { return tone; }
     /// Colours the slab, not what is on it.

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/image_dictionary/ImageDictionary_Template.h"
+#include "services/ads/Ad_Video_Rewarded.h"
+#include "ui/kit/Place.h"
+
+namespace corvel {
+
+class Image;
+class Text;
+struct GEvent_ChestPopUp_Closed;
+
+/// A level's button that pays coins for a video. It keeps one loading, and waits a while for one that is not ready.
+class AdButton : public Component {
+public:
+    /// Shows it whatever the remote setting and the level.
+    bool ForceActive = false;
+    /// No "+" before the amount.
+    bool NoPlus = false;
+    /// What is seen of the button, on a node below this one.
+    Ref<Node> MainPanel;
+    /// Shown during the wait, in which its icon turns.
+    Ref<Node> Loader;
+    Ref<Node> iconLoading;
+    Ref<Text> CoinsText;
+    Ref<Image> RewardsImage;
+    /// The picture is the one under "Money", if there is one.
+    ImageSerDic ImageDic;
+    /// The video that the player asked for did not come.
+    Signal<> OnVideoError;
+
+    static int RewardAmount();
+
+    /// The click.
+    void DoReward();
+    void LoadAd() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void SuscribeInitialListeners();
+    /// Leaves the initial ones.
+    void ResetListeners();
+    void ResetListenersButReward();
+    void ShowAd();
+    void ActivateLoadingScreen();
+    void DisableLoadingScreen();
+    void StopWaiting();
+    void GiveUp();
+    Task TurnIcon();
+
+    void RewardedFailedToLoad_listener(Ad_Video_Rewarded& unit, const AdLoadError& error);
+    void RewardedClosed_listener(Ad_Video_Rewarded& unit);
+    void OnRewardFailedToLoadListener(Ad_Video_Rewarded& unit, const AdLoadError& error);
+    void AutoLaunchReward_listener(Ad_Video_Rewarded& unit);
+    void AutoCloseLoader_listener(Ad_Video_Rewarded& unit);
+    void FailedToShow_listener(Ad_Video_Rewarded& unit, const AdShowError& error);
+    void RewardCompleted_listener(Ad_Video_Rewarded& unit, const AdReward& reward);
+    void OnChestPopupClosedListener(GEvent_ChestPopUp_Closed& event);
+
+    Ref<Ad_Video_Rewarded> myRewarded;
+    TaskHandle timeoutCor;
+    TaskHandle rotatorCor;
+};
+
+/// The button is named "CoinVideo", and is 150 across.
+AdButton& AddAdButton(Node& parent, const kit::Place& place);
+
+}  // namespace corvel

@@ -31,6 +31,8 @@ TEST_F(Starting, ANewPlayerIsWelcomedOnce) {
 TEST_F(Starting, TheBackKeyQuitsOnlyWhenPressedTwiceInThreeSecondsWithNoPopupOpen) {
     Set("device.eu", true);
     Launch();
+    WaitForPopup("GDPR");
+    Wait(1);
     TapText("Allow");
     Tap("Start");
     WaitForTarget("AcceptCookies");

@@ -1,3 +1,4 @@
+#include "engine/resources/Resources.h"
 #include "game/profile/Profile.h"
 #include "sdk/Calls.h"
 #include "tests/services/ads/AdsTest.h"

@@ -8,7 +8,7 @@ using testing::IsEmpty;
 class Ads : public Journey {
 protected:
     /// Ends the run, and has the next one ask for an ad at its start.
-    void RestartAsAVeteran() {
+    void RestartWithAnAd() {
         SetRemote("ADS", Json::Object{{"TIME_WITHOUT_AD", 180}, {"THRLVL_INITIAL_INTERSTITIAL", 0}});
         Restart();
         Tap("CloseAd");
@@ -33,24 +33,27 @@ TEST_F(Ads, InTheEuropeanUnionConsentIsAskedOnceAndARefusalMarksEveryRequest) {
 
     Tap("No");
     WaitForScene("Menu");
-    RestartAsAVeteran();
+    RestartWithAnAd();
     ExpectRequests(false);
 }
 
-TEST_F(Ads, TheBackKeyRefusesConsent) {
+TEST_F(Ads, TheBackKeyAndATapOutsideTheBoxRefuseConsent) {
     Set("device.eu", true);
-    Launch();
-    WaitForTarget("Yes");
-    Wait(1);
-    Back();
-    WaitForScene("Menu");
-    RestartAsAVeteran();
-    ExpectRequests(false);
+    for (const std::string dismissal : {"back", "tap 270 20"}) {
+        Launch();
+        WaitForPopup("GDPR");
+        Wait(1);
+        Ask(dismissal);
+        WaitForScene("Menu");
+        EXPECT_EQ(Calls("ads", "adapter_set").front()["value"], Json(false)) << dismissal;
+        Kill();
+        std::filesystem::remove_all(DataFolder());
+    }
 }
 
 TEST_F(Ads, ElsewhereConsentIsNotAsked) {
     LaunchToMenu();
-    RestartAsAVeteran();
+    RestartWithAnAd();
     ExpectRequests(true);
 }
 

@@ -79,8 +79,8 @@ TEST_F(AdPacing, TheMostExactRuleHolds) {
     static Lines keys;
     gevent::ads::GEvent_Ads_AdOnIntCheck::RegisterListener([](auto& event) { keys.push_back(event.Key); });
 
-    for (const auto& [from, to] : {std::pair{"LEVELS", "GAMEPLAY"}, {"ROULETTE", "GAMEPLAY"}, {"LEVELS", "ROULETTE"},
-                                   {"GAMEPLAY", "LEVELS"}}) {
+    for (const auto& [from, to] :
+         {std::pair{"LEVELS", "GAMEPLAY"}, {"ROULETTE", "GAMEPLAY"}, {"LEVELS", "ROULETTE"}, {"GAMEPLAY", "LEVELS"}}) {
         Skip(61);
         AdManager::decideInterstitialInstance(true)->LoadAd(false);
         AdManager::SetIntCheckScene(from, false, false);

@@ -1,3 +1,4 @@
+#include "core/localization/Localization.h"
 #include "engine/Engine.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Screen.h"
@@ -22,7 +23,10 @@ protected:
         RunUntil([] { return !LoadingScreenManager::IsBusy(); });
     }
 
-    static const Node* Banner() { return Scenes::Kept().FindBelow("Strip"); }
+    static const Node* Banner() {
+        const Node* canvas = Scenes::Kept().Find("BannerAd");
+        return canvas ? canvas->FindBelow("Strip") : nullptr;
+    }
 
     void NoteRewarded() {
         Note(AdManager::OnRewardedStartedLoading, "started");
@@ -208,15 +212,19 @@ TEST_F(AdUnits, AFullScreenAdTakesTheBackKeyWhichGivesUpNoReward) {
     EXPECT_THAT(TakeEvents(), ElementsAre("earned", "back"));
 }
 
-TEST_F(AdUnits, ThePlaceholdersFitBothWaysInRussian) {
-    Settings::Set("device.language", "ru");
+TEST_F(AdUnits, ThePlaceholdersFitBothWaysInEveryLanguage) {
     LaunchToLevel();
     const auto expectFit = [](const std::string& name) {
         for (const bool wide : {true, false}) {
             Resize(wide ? 960 : 540, wide ? 540 : 960);
             RunSeconds(0.8);
-            for (const Text* text : Scenes::Kept().GetAllInChildren<Text>()) {
-                EXPECT_FALSE(text->Overflows() || text->LacksGlyph()) << name << ": " << text->GetText();
+            using enum LanguageId;
+            for (const LanguageId language : {Spanish, French, German, Portuguese, Russian, English}) {
+                Localization::ChangeLanguage(language);
+                RunFrames();
+                for (const Text* text : Scenes::Kept().GetAllInChildren<Text>()) {
+                    EXPECT_FALSE(text->Overflows() || text->LacksGlyph()) << name << ": " << text->GetText();
+                }
             }
             Shot(name + (wide ? "-wide" : "-upright"));
         }

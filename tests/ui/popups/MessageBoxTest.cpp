@@ -64,9 +64,13 @@ TEST_F(MessageBox, OnlyTheBackKeyActsWhileItOpens) {
     EXPECT_THAT(answers, ElementsAre(ClickOutside, ClickOutside));
 }
 
-TEST_F(MessageBox, ConsentNeedsOneOfItsButtons) {
+TEST_F(MessageBox, ABoxCanInsistOnOneOfItsButtons) {
     StartPopUps();
-    PopUp::ShowPopUp("GDPR", Note());
+    PopUpPreset preset = PopUp::GetPreset("GDPR");
+    preset.ClickOutsideCloses = false;
+    preset.DisableBackButton = true;
+    preset.ResponseCallback = Note();
+    PopUp::ShowPopUp(preset);
     Settle();
     TapOutside();
     PressBack();

@@ -14,6 +14,7 @@
 #include "game/puzzle_tables/PuzzleTablesInitializers.h"
 #include "progression/unlocks/ProgressionManager.h"
 #include "rewards/chest/ChestPorts.h"
+#include "play/hints/RotatoryHintManager.h"
 #include "services/ads/AdInitializer.h"
 #include "ui/background/BackgroundInitializers.h"
 #include "ui/particles/ParticleSystemInitializer.h"
@@ -63,6 +64,7 @@ void AttachModules() {
     AttachToInitialization<AdInitializer>();
 
     // Once the time is known.
+    AttachToInitialization<RotatoryHintInitializer>();
 
     // Once every required module is ready.
     AttachToInitialization<GameFlowInitializer_StartGame>();

@@ -23,10 +23,6 @@ class UIHint : public Component {
 public:
     /// The wallet's key for the hints owned, and its alias for their price.
     std::string Type;
-    /// Its parent is shown and hidden with the price.
-    Ref<Text> _hintCostText;
-    /// The hints owned or, with none, the half-price uses left.
-    Ref<Text> _hintsCounterText;
     /// Has the state "shake".
     Ref<Animator> animator;
     /// All that is seen of an unlocked hint. It is a child, so that the button still listens while it is hidden.
@@ -38,11 +34,17 @@ public:
 
     // These may be left out.
 
+    /// Its parent is shown and hidden with the price.
+    Ref<Text> _hintCostText;
+    /// The hints owned or, with none, the half-price uses left.
+    Ref<Text> _hintsCounterText;
     Ref<Node> CoinObject;
     /// The badge with the hints owned.
     Ref<Node> xTextObject;
     Ref<Graphic> SaleBackGO;
     Ref<Text> SaleText;
+    /// Shown during the sale in place of the bare `SaleText`, which it holds.
+    Ref<Node> saleBadge;
     /// Holds the button's place until the hint is unlocked.
     Ref<Node> lockedLook;
 

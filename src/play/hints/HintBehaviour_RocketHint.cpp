@@ -6,6 +6,7 @@
 #include "game/profile/Profile.h"
 #include "game/session/LevelSession.h"
 #include "game/session/SessionEvents.h"
+#include "play/wordgame/panel/UILetter.h"
 
 namespace corvel {
 
@@ -32,7 +33,7 @@ void HintBehaviour_RocketHint::OnHintGiven(GEvent_Data_HintGiven& event) {
     if (event.HintType != CurrencyManager::ROCKET) return;
     const auto sound = [] { SoundSystem::Play("Rocket"); };
     if (event.index <= 0) return sound();
-    After(Seconds(static_cast<float>(event.index) * 0.3F), sound);
+    After(Seconds(static_cast<float>(event.index) * UILetter::ROCKET_DELAY), sound);
 }
 
 }  // namespace corvel

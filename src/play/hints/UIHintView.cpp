@@ -57,18 +57,21 @@ void AddPriceAndCount(UIHint& hint, const kit::IconButton& button) {
     hint.SaleBackGO = saleBack;
 
     const kit::Pill sale = kit::AddBadge(button.body, "");
-    hint.saleBadge = sale.node.SetName("Sale");
+    hint.saleBadge = sale.node;
+    hint.saleBadge->SetName("Sale");
     hint.SaleText = sale.label;
 
     const kit::Pill owned = kit::AddBadge(button.body, "", kit::green.face);
-    hint.xTextObject = owned.node.SetName("Owned");
+    hint.xTextObject = owned.node;
+    hint.xTextObject->SetName("Owned");
     hint._hintsCounterText = owned.label;
 }
 
 void AddLock(UIHint& hint) {
     const kit::Slab& slab = kit::AddSlab(hint.GetNode(), kit::locked, kit::Fill(18), kit::corners::round);
     kit::AddPicture(slab.Face(), "icon/lock", kit::Area(Vec2(0.26F), Vec2(0.74F)));
-    hint.lockedLook = slab.GetNode().SetName("Locked");
+    hint.lockedLook = slab.GetNode();
+    hint.lockedLook->SetName("Locked");
 }
 
 /// A hint of the word mode that is won with a rank. Its behaviour plays its sounds.

@@ -38,6 +38,7 @@ class Cheer : public Component {
 public:
     Ref<TileBanner> banner;
     Ref<Image> hero;
+    Ref<Graphic> tint;
 
 protected:
     void OnEnable() override {
@@ -45,6 +46,7 @@ protected:
         const size_t earlierWins = profile ? std::max<size_t>(profile->LevelHistory().size(), 1) - 1 : 0;
         banner->key = "<WIN_PRAISE_" + std::to_string(earlierWins % praiseCount + 1) + ">";
         hero->SetSprite(Sprite::Load(heroes[earlierWins % heroes.size()]));
+        tint->SetColor(kit::CardTint(earlierWins));
     }
 };
 
@@ -52,13 +54,15 @@ Node& AddCheer(Node& parent) {
     Node& node = kit::AddNode(parent, "Cheer");
     node.SetActive(false);
     auto& cheer = node.Add<Cheer>();
-    cheer.hero = kit::AddPicture(node, "", HeroPlace(480));
+    kit::Slab& disc = kit::AddSlab(node, kit::cream, HeroPlace(540), kit::corners::round);
+    cheer.tint = kit::AddPanel(disc.Face(), kit::sand, Shape::round, kit::Fill(22));
+    cheer.hero = kit::AddPicture(disc.Face(), "", kit::Fill(88));
     cheer.banner = AddTileBanner(node, "", BannerPlace());
 
     Node& hero = cheer.hero->GetNode();
     auto& animator = hero.Add<Animator>();
     animator.AddState("leap", 0.45F)
-        .Scale(hero, 0, 1, Ease::OutBack)
+        .Scale(disc.GetNode(), 0, 1, Ease::OutBack)
         .Rotate(hero, -40, 0, Ease::OutBack)
         .Event(0.25F, Bind(&kit::AddSparkles(hero, 440), &ParticleEmitter::Play));
     animator.AddState("sway", 2)
@@ -109,6 +113,7 @@ PopUpWin& BuildPopUpWin(Node& parent) {
     Node& rays = kit::AddNode(screen.content, "Rays", HeroPlace(1400));
     kit::AddRays(rays, kit::Fill());
     Node& cheer = AddCheer(screen.content);
+    ParticleEmitter& confetti = kit::AddConfetti(screen.content);
 
     Node& card = kit::AddNode(screen.content, "Progress", CardPlace());
     Node& face = kit::AddSlab(card, kit::cream, kit::Fill(), kit::corners::tile).Face();
@@ -128,10 +133,10 @@ PopUpWin& BuildPopUpWin(Node& parent) {
     const kit::Place buttonPlace = Center({620, 170}, {0, -620}).Wide(Center({620, 170}, {360, -300}));
     const kit::TextButton next = kit::AddButton(screen.content, "Continue", "<CONTINUE>", kit::green, buttonPlace);
     next.button.OnClick.Add(&popUp, &PopUpWin::ContinueLevelClicked);
-    ParticleEmitter& confetti = kit::AddConfetti(screen.content);
 
     AnimationClip& show = animator.AddState("Show", 0.8F);
     kit::Enter(show, veil, kit::Entrance::Fade);
+    show.Alpha(cheer.Add<OpacityGroup>(), 1, 1);
     kit::Enter(show, card, kit::Entrance::FromBelow, 0.25F);
     kit::Enter(show, next.node, kit::Entrance::Pop, 0.4F);
     show.Scale(rays, 0, 1)
@@ -140,9 +145,9 @@ PopUpWin& BuildPopUpWin(Node& parent) {
         .Event(0.1F, Bind(&confetti, &ParticleEmitter::Play));
 
     // By its end the bar has emptied itself, and can show the new rank.
-    animator.AddState("NewLevel", 0.55F)
+    kit::Exit(animator.AddState("NewLevel", 0.55F), cheer, kit::Entrance::Fade)
         .Scale(rays, 0.4F, 1, Ease::OutBack)
-        .Active(cheer, false)
+        .ActiveFrom(cheer, kit::exitSeconds, false)
         .Active(newRank, true)
         .Event(0.2F, Bind(&confetti, &ParticleEmitter::Play))
         .OnEnd(Bind(&bar, &UIProgressionSystem::InitExperienceData));

@@ -12,6 +12,7 @@
 #include "game/currency/CurrencyUI.h"
 #include "game/game_flow/GameFlow_Template.h"
 #include "game/game_flow/ports/AdsPort.h"
+#include "play/hints/UIHint.h"
 #include "rewards/chest/PopUpReward_Slate.h"
 #include "ui/input/TButton.h"
 #include "ui/popups/PopUp.h"
@@ -195,6 +196,7 @@ void ChestPopUp::FinishClosing() {
     closed.FireEvent();
 
     if (checksInterstitial) AdsPort::Current().SetIntCheckScene("GAMEPLAY", true, false);
+    UIHint::ForceUpdateAllInstance();
     CurrencyUI::UpdateAndAnimate_AllInstances(counterRollSeconds);
     if (opening == openings) Hide();
 }

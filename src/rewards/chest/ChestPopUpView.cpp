@@ -146,7 +146,7 @@ ChestPopUp& BuildChestPopUp(Node& parent) {
     auto& popUp = screen.root.Add<ChestPopUp>();
     kit::AddVeil(screen.back);
 
-    const auto atChest = [](float side) { return Center(Vec2(side), {0, -220}).Wide(Center(Vec2(side), {-480, -60})); };
+    const auto atChest = [](float side) { return Center(Vec2(side), {0, -270}).Wide(Center(Vec2(side), {-480, -60})); };
     Node& rays = kit::AddNode(screen.content, "Rays", atChest(1300));
     kit::AddRays(rays, kit::Fill());
     const kit::BareButton chest = kit::AddBareButton(screen.content, "Chest", atChest(560));
@@ -155,15 +155,15 @@ ChestPopUp& BuildChestPopUp(Node& parent) {
     popUp.openedChest = kit::AddPicture(chest.body, "");
     ParticleEmitter& sparkles = kit::AddSparkles(chest.node, 440);
 
-    const kit::Place rewardsPlace = Center({960, 600}, {0, 340}).Wide(Center({960, 600}, {380, 20}));
+    const kit::Place rewardsPlace = Center({960, 600}, {0, 290}).Wide(Center({960, 600}, {380, 20}));
     AddLayouts(popUp, kit::AddNode(screen.content, "Rewards", rewardsPlace), chest.node);
 
     kit::Slab& title =
-        kit::AddSlab(screen.content, kit::violet, Center({760, 150}, {0, 750}).Wide(Center({760, 140}, {0, 420})));
+        kit::AddSlab(screen.content, kit::violet, Center({760, 150}, {0, 690}).Wide(Center({760, 140}, {0, 420})));
     popUp.title = kit::AddLabel(title.Face(), "", 80, kit::white, kit::Inset(32, 32, 12, 12));
 
     const Vec2 buttonSize{560, 160};
-    const kit::Place below = Center(buttonSize, {0, -660});
+    const kit::Place below = Center(buttonSize, {0, -690});
     const kit::TextButton open =
         AddMainButton(screen.content, "OpenChest", "<OPEN_CHEST>", below.Wide(Center(buttonSize, {380, -80})));
     open.button.OnClick.Add(&popUp, &ChestPopUp::OpenChest);

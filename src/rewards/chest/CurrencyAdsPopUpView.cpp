@@ -6,7 +6,7 @@
 namespace corvel {
 
 CurrencyAdsPopUp& BuildCurrencyAdsPopUp(Node& parent) {
-    const kit::Sheet sheet = kit::AddSheet(parent, PopUp::CURRENCYADS_ADV_POPUP, "", {{920, 1160}, Vec2(1400, 740)});
+    const kit::Sheet sheet = kit::AddSheet(parent, PopUp::CURRENCYADS_ADV_POPUP, "", {{920, 1160}, Vec2(1440, 740)});
     auto& popUp = sheet.root.Add<CurrencyAdsPopUp>();
     popUp.AndroidBackClosable = true;
     popUp.AnimPanel = kit::AddAnimationPanel(sheet);
@@ -21,7 +21,7 @@ CurrencyAdsPopUp& BuildCurrencyAdsPopUp(Node& parent) {
                      50, kit::ink);
 
     const kit::Place panelPlace =
-        kit::Bottom(rewardPanelSize, {0, 20}).Wide(kit::BottomRight(rewardPanelSize, {40, 20}));
+        kit::Bottom(rewardPanelSize, {0, 20}).Wide(kit::BottomRight(rewardPanelSize, {20, 20}));
     RewardPanel& panel = AddRewardPanel(sheet.body, panelPlace, NormalChoice::Refusal);
     panel.BackPopUpButton = sheet.close;
     popUp.rewardPanel = panel;

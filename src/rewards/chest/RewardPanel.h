@@ -134,9 +134,9 @@ private:
 /// Whether the normal button of an offer of two amounts takes its amount, or is a refusal that shows none.
 enum class NormalChoice { Claim, Refusal };
 
-/// The panel in the game's look, 620 by 330: "WatchVideo" above, and "Claim" or "Decline" below. They come in one after
+/// The panel in the game's look, 700 by 330: "WatchVideo" above, and "Claim" or "Decline" below. They come in one after
 /// the other whenever the panel is switched on, and a video that fails shows a toast.
 RewardPanel& AddRewardPanel(Node& parent, const kit::Place& place, NormalChoice choice = NormalChoice::Claim);
-inline const Vec2 rewardPanelSize{620, 330};
+inline const Vec2 rewardPanelSize{700, 330};
 
 }  // namespace corvel

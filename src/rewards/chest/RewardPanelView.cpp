@@ -37,7 +37,7 @@ kit::SlabButton AddVideoButton(RewardPanel& panel) {
     panel.UINotLoading = kit::AddPicture(face, "icon/video", sign).GetNode();
     panel.UILoadingGO = AddSpinner(face, sign);
     panel.UILoadingGO->SetActive(false);
-    kit::AddLabel(face, "<VIDEO_WATCH>", 60, kit::white, kit::Inset(128, 244, 16, 16));
+    kit::AddLabel(face, "<VIDEO_WATCH>", 60, kit::white, kit::Inset(136, 256, 16, 16));
     const Amount amount = AddAmount(face);
     panel.CurrencyImage_Rewarded = amount.picture;
     panel.RewardAmountText = amount.text;
@@ -54,7 +54,7 @@ kit::SlabButton AddVideoButton(RewardPanel& panel) {
 kit::SlabButton AddNormalButton(RewardPanel& panel, NormalChoice choice) {
     const bool claims = choice == NormalChoice::Claim;
     const kit::SlabButton normal = AddChoice(panel.GetNode(), claims ? "Claim" : "Decline",
-                                             claims ? kit::blue : kit::pink, kit::Bottom({kit::full - 80, 130}));
+                                             claims ? kit::blue : kit::pink, kit::Bottom({kit::full - 120, 130}));
     const auto addCaption = [](Node& parent, const char* key, float room) -> Node& {
         return kit::AddLabel(parent, key, 54, kit::white, kit::Inset(28, room, 12, 12)).GetNode();
     };

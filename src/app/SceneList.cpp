@@ -6,6 +6,8 @@
 #include "game/game_flow/LoadingScreenView.h"
 #include "game/game_flow/menu/MenuView.h"
 #include "game/game_flow/splash/SplashView.h"
+#include "game/puzzle_tables/LevelParameters.h"
+#include "play/corvel/CorvelScene.h"
 
 namespace corvel {
 namespace {
@@ -26,6 +28,7 @@ void RegisterScenes() {
     Scenes::Register(GameFlow::splashScene, BuildSplash);
     Scenes::Register(GameFlow::loadingScene, BuildLoadingScene);
     Scenes::Register(GameFlow::menuScene, BuildMenuScene);
+    Scenes::Register(CORVEL_GAMESCENE, BuildCorvelScene);
 }
 
 }  // namespace corvel

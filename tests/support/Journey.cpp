@@ -193,6 +193,16 @@ bool Journey::Sees(const std::string& piece) {
     return std::ranges::any_of(Texts(), [&](const std::string& text) { return Contains(text, piece); });
 }
 
+bool Journey::SeesPicture(const std::string& sprite) {
+    const Json seen = Ask("pictures");
+    return std::ranges::any_of(seen["pictures"].AsArray(), [&](const Json& one) { return one["picture"] == sprite; });
+}
+
+bool Journey::Hears(const std::string& alias) {
+    const Json heard = Ask("listen");
+    return std::ranges::count(heard["sounds"].AsArray(), Json(alias)) > 0;
+}
+
 bool Journey::CanTap(const std::string& name) {
     const Json screen = Ask("look");
     const Json* target = FindNamed(screen["targets"], name);

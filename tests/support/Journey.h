@@ -57,6 +57,10 @@ protected:
     /// At once, whatever is there.
     void TapAt(Vec2 point);
     void Drag(const std::vector<Vec2>& points);
+    /// Wins that many levels, dealing with whatever opens, and stops as the next scene begins.
+    void Play(int levels) { Ask("play " + std::to_string(levels)); }
+    /// Deals with whatever opens until a level can be played.
+    void GoToBoard() { Play(0); }
     void Back() { Ask("back"); }
 
     // Waiting. Each gives up after 30 seconds of the game's time.
@@ -77,6 +81,10 @@ protected:
     std::vector<std::string> Texts();
     /// Whether a visible text holds this piece.
     bool Sees(const std::string& piece);
+    /// Whether a sprite of this name is visible.
+    bool SeesPicture(const std::string& sprite);
+    /// Whether a sound of this alias is playing.
+    bool Hears(const std::string& alias);
     bool CanTap(const std::string& name);
     /// Of a visible target or text, by its name in `look` or by its node's name alone.
     std::string TextOf(const std::string& name) { return Find(name)["text"].AsString(); }

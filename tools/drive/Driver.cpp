@@ -36,6 +36,7 @@ Driver::Driver(const Flags& flags) : game(WithFixedSeed(flags)), hand([this] { R
     AddHandCommands(*this);
     AddSightCommands(*this);
     AddReportCommands(*this);
+    AddPlayCommands(*this);
     AddWaitCommands(*this);
 
     sdk::Calls::RecordLog();

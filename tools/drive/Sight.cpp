@@ -10,7 +10,7 @@
 
 #include "engine/draw/Canvas.h"
 #include "engine/draw/DrawOrder.h"
-#include "engine/draw/Graphic.h"
+#include "engine/draw/Image.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/layout/Layout.h"
@@ -73,6 +73,21 @@ std::string TextOn(const Node& node, const std::vector<Seen>& texts) {
     return Join(pieces, " ");
 }
 
+std::vector<Seen> PicturesAmong(const Graphics& graphics) {
+    std::vector<Seen> pictures;
+    for (const PlacedGraphic& placed : graphics) {
+        const auto* image = dynamic_cast<const Image*>(placed.graphic);
+        if (!image || !IsShown(placed) || !image->GetSprite() || image->GetSprite()->Name().empty()) continue;
+        pictures.push_back({.node = image->GetNode(), .picture = image->GetSprite()->Name(), .rect = placed.VisibleRect()});
+    }
+    return pictures;
+}
+
+std::string PictureOn(const Node& node, const std::vector<Seen>& pictures) {
+    const auto top = std::find_if(pictures.rbegin(), pictures.rend(), [&](const Seen& picture) { return picture.node->IsWithin(node); });
+    return top == pictures.rend() ? "" : top->picture;
+}
+
 /// The middle of the graphic if a press there reaches `target`, or else a point near its edge at which one does.
 std::optional<Vec2> OpenPoint(const PlacedGraphic& placed, const Node& target, const Graphics& catchers) {
     for (const float y : {0.5F, 0.1F, 0.9F}) {
@@ -127,9 +142,14 @@ std::vector<Seen> VisibleTexts() {
     return Named(TextsAmong(LaidOutGraphics()));
 }
 
+std::vector<Seen> VisiblePictures() {
+    return PicturesAmong(LaidOutGraphics());
+}
+
 std::vector<Seen> VisibleTargets() {
     Graphics catchers = LaidOutGraphics();
     const std::vector<Seen> texts = TextsAmong(catchers);
+    const std::vector<Seen> pictures = PicturesAmong(catchers);
     std::erase_if(catchers, [](const PlacedGraphic& placed) { return !placed.graphic->catchesHits; });
 
     std::vector<Seen> targets;
@@ -142,6 +162,7 @@ std::vector<Seen> VisibleTargets() {
         listed.insert(node);
         targets.push_back({.node = node,
                            .text = TextOn(*node, texts),
+.picture = PictureOn(*node, pictures),
                            .rect = placed.VisibleRect(),
                            .tapPoint = *point,
                            .enabled = node->Get<PressHandler>()->IsPressable()});

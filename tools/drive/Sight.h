@@ -21,6 +21,8 @@ struct Seen {
     std::string name;
     /// Without markup. For a target, all the texts on it.
     std::string text;
+    /// A sprite's name, such as "icon/gear" or the tile "g_A". For a target, that of the topmost picture on it.
+    std::string picture;
     Rect rect;
     /// For a target: where a tap reaches it, and whether it would act on one.
     Vec2 tapPoint{0};
@@ -28,6 +30,8 @@ struct Seen {
 };
 
 std::vector<Seen> VisibleTexts();
+/// In the order in which they are drawn, and without a `name`.
+std::vector<Seen> VisiblePictures();
 /// Whatever takes presses and is not covered.
 std::vector<Seen> VisibleTargets();
 /// The names of the open message boxes and feature screens.

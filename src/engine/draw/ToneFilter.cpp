@@ -5,7 +5,7 @@
 namespace corvel {
 
 void ToneFilter::Place(Placement& placement) {
-    placement.tone = std::max(placement.tone, Clamp01(level));
+    placement.tone = std::max(placement.tone, Clamp01(level) * Clamp01(strength));
 }
 
 }  // namespace corvel

@@ -78,6 +78,7 @@ private:
     void AnnouncePlaced(const KeyData& key, const char* description) const;
     bool GiveLetter();
     bool BringRightKey(int slot) const;
+    static void FinishFirstLetterTutorial();
     void CheckIfFull();
     static bool IsAnswerRight();
     bool HasToCheckEndGame() const { return CheckEndgameCoroutine.IsRunning(); }

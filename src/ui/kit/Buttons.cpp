@@ -56,10 +56,14 @@ Node& AddSwitchLook(Node& parent, bool on) {
 
 }  // namespace
 
-BareButton AddBareButton(Node& parent, std::string name, const Place& place) {
+BareButton AddBareButton(Node& parent, std::string name, const Place& place, Reach reach) {
     Node& node = AddNode(parent, std::move(name), place);
     Node& body = AddNode(node, "Body");
-    node.Add<TouchArea>();
+    if (reach == Reach::Own) {
+        node.Add<HitArea>();
+    } else {
+        node.Add<TouchArea>();
+    }
     auto& animator = node.Add<Animator>();
     animator.realTime = true;
     // The button plays "pulse" four times as fast as this, and "shake" twice.

@@ -21,7 +21,9 @@ struct BareButton {
     Animator& animator;
     Node& body;
 };
-BareButton AddBareButton(Node& parent, std::string name, const Place& place);
+/// A button in a tight row reaches no further than its own rectangle, or it would take its neighbours' presses.
+enum class Reach { TouchSize, Own };
+BareButton AddBareButton(Node& parent, std::string name, const Place& place, Reach reach = Reach::TouchSize);
 
 /// An empty slab that sinks when pressed: what it shows goes under `slab.Face()`.
 struct SlabButton : BareButton {

@@ -10,10 +10,12 @@ class Driver;
 void AddDeviceCommands(Driver& driver);
 /// tap, drag, press, move, release, pinch, wheel, back, type
 void AddHandCommands(Driver& driver);
-/// look, shot
+/// look, pictures, listen, shot
 void AddSightCommands(Driver& driver);
 /// stats, calls, saves
 void AddReportCommands(Driver& driver);
+/// play, answer
+void AddPlayCommands(Driver& driver);
 /// wait, until
 void AddWaitCommands(Driver& driver);
 

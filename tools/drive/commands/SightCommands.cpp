@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "core/sound/SoundSystem.h"
 #include "engine/draw/Display.h"
 #include "engine/draw/Screen.h"
 #include "engine/layout/Layout.h"
@@ -29,12 +30,36 @@ Json::Object Look(Driver& /*driver*/, Arguments& arguments) {
     Json::Array targets;
     for (const std::string& name : OpenPopups()) popups.emplace_back(name);
     for (const Seen& text : VisibleTexts()) texts.push_back(Described(text));
-    for (const Seen& target : VisibleTargets()) targets.emplace_back(Described(target)).Set("enabled", target.enabled);
+    for (const Seen& target : VisibleTargets()) {
+        Json& described = targets.emplace_back(Described(target));
+        described.Set("enabled", target.enabled);
+        if (!target.picture.empty()) described.Set("picture", target.picture);
+    }
     return {{"scene", Scenes::ActiveName()},
             {"time", DeviceClock::TrueUtcNow().ToIso()},
             {"popups", popups},
             {"texts", texts},
             {"targets", targets}};
+}
+
+Json::Object Pictures(Driver& /*driver*/, Arguments& arguments) {
+    arguments.End();
+    Json::Array pictures;
+    for (const Seen& seen : VisiblePictures()) {
+        pictures.emplace_back(Json::Object{{"picture", seen.picture}, {"path", seen.node->Path()}, {"rect", Described(seen)["rect"]}});
+    }
+    return {{"pictures", pictures}};
+}
+
+Json::Object Listen(Driver& /*driver*/, Arguments& arguments) {
+    arguments.End();
+    Json::Array sounds;
+    if (const auto system = SoundSystem::i()) {
+        for (const Ref<SoundSource>& channel : system->sources) {
+            if (channel->InUse()) sounds.emplace_back(channel->LastClipPlayed->Alias);
+        }
+    }
+    return {{"sounds", sounds}};
 }
 
 Json::Object Shot(Driver& /*driver*/, Arguments& arguments) {
@@ -48,6 +73,8 @@ Json::Object Shot(Driver& /*driver*/, Arguments& arguments) {
 
 void AddSightCommands(Driver& driver) {
     driver.Add("look", Look);
+    driver.Add("pictures", Pictures);
+    driver.Add("listen", Listen);
     driver.Add("shot", Shot);
 }
 

@@ -8,9 +8,11 @@ namespace corvel {
 /// The roulette's final close.
 struct GEvent_PopUpRoulette_Closed : GEvent<GEvent_PopUpRoulette_Closed> {};
 
-/// The prize roulette. After a level it is opened by its alias instead.
+/// The prize roulette.
 class RoulettePort : public Seam<RoulettePort> {
 public:
+    /// Opens it as the prize for a new rank. It ends with a `GEvent_PopUpRoulette_Closed`.
+    virtual void OpenAfterLevel() { GEvent_PopUpRoulette_Closed().FireEvent(); }
     /// Opens it marked as coming from a notification. `closed` runs once, and is then forgotten.
     virtual void OpenFromNotification(Action closed) { Call(closed); }
 };

@@ -78,13 +78,15 @@ std::vector<Seen> PicturesAmong(const Graphics& graphics) {
     for (const PlacedGraphic& placed : graphics) {
         const auto* image = dynamic_cast<const Image*>(placed.graphic);
         if (!image || !IsShown(placed) || !image->GetSprite() || image->GetSprite()->Name().empty()) continue;
-        pictures.push_back({.node = image->GetNode(), .picture = image->GetSprite()->Name(), .rect = placed.VisibleRect()});
+        pictures.push_back(
+            {.node = image->GetNode(), .picture = image->GetSprite()->Name(), .rect = placed.VisibleRect()});
     }
     return pictures;
 }
 
 std::string PictureOn(const Node& node, const std::vector<Seen>& pictures) {
-    const auto top = std::find_if(pictures.rbegin(), pictures.rend(), [&](const Seen& picture) { return picture.node->IsWithin(node); });
+    const auto top = std::find_if(pictures.rbegin(), pictures.rend(),
+                                  [&](const Seen& picture) { return picture.node->IsWithin(node); });
     return top == pictures.rend() ? "" : top->picture;
 }
 
@@ -162,7 +164,7 @@ std::vector<Seen> VisibleTargets() {
         listed.insert(node);
         targets.push_back({.node = node,
                            .text = TextOn(*node, texts),
-.picture = PictureOn(*node, pictures),
+                           .picture = PictureOn(*node, pictures),
                            .rect = placed.VisibleRect(),
                            .tapPoint = *point,
                            .enabled = node->Get<PressHandler>()->IsPressable()});

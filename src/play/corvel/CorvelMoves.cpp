@@ -34,7 +34,8 @@ KeyData* FindKey(const std::function<bool(const KeyData&)>& fits) {
 }
 
 KeyData* FindKey(int keyboardPosition, bool placed) {
-    return FindKey([&](const KeyData& key) { return key.KeyBoard_Position == keyboardPosition && key.Selected == placed; });
+    return FindKey(
+        [&](const KeyData& key) { return key.KeyBoard_Position == keyboardPosition && key.Selected == placed; });
 }
 
 SpritePtr TileOf(const KeyData& key, bool given) {

@@ -38,7 +38,9 @@ public:
 
     static std::shared_ptr<LevelSession> currentSession();
     static std::string AliasOf(const std::string& name, Orientation orientation);
-    std::string Get_real_Tutorial_active(Orientation orientation) const { return AliasOf(Tutorial_active, orientation); }
+    std::string Get_real_Tutorial_active(Orientation orientation) const {
+        return AliasOf(Tutorial_active, orientation);
+    }
     std::string real_Tutorial_active() const;
 
     /// Starts the tutorial that is due. False when there was nothing to do.

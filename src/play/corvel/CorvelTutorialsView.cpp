@@ -59,7 +59,8 @@ void AddCorvelTutorials(Node& scene, const CorvelLandmarks& board) {
     AddManagedTutorials(managed, board, Orientation::Portrait);
     AddManagedTutorials(managed, board, Orientation::Landscape);
     // The manager records them, under their plain names.
-    for (Tutorial* tutorial : managed.GetAllInChildren<Tutorial>(Inactive::Include)) tutorial->AutoMarkCompleted = false;
+    for (Tutorial* tutorial : managed.GetAllInChildren<Tutorial>(Inactive::Include))
+        tutorial->AutoMarkCompleted = false;
 }
 
 }  // namespace corvel

@@ -112,8 +112,10 @@ Node& AddKeyboard(Node& parent, const kit::Place& place) {
     auto& keyboard = node.Add<KeyBoardController>();
     keyboard.pool_SpawnTo1 = upper.GetNode();
     keyboard.pool_SpawnTo2 = lower.GetNode();
-    keyboard.pool_OriginalKey1 = keyboard.pool_OriginalKey2 =
-        [hollow = KeyTiles::Hollow(kit::ink.WithAlpha(0.1F))](Node& row) -> SingleKeyUI& { return BuildKey(row, hollow); };
+    keyboard.pool_OriginalKey1 =
+        keyboard.pool_OriginalKey2 = [hollow = KeyTiles::Hollow(kit::ink.WithAlpha(0.1F))](Node& row) -> SingleKeyUI& {
+        return BuildKey(row, hollow);
+    };
     return node;
 }
 

@@ -30,7 +30,8 @@ void SingleKeyUI::UpdateUI(const KeyData& data, bool doWaitToActivate) {
 void SingleKeyUI::KeyClicked() const {
     if (!Initialized || myData.Selected) return;
     GEvent_KeyBoardKeyClicked clicked{.data = myData};
-    clicked.Description = fmt::format("La Tecla Teclado {}({}) ha sido pulsada", myData.Char(), myData.KeyBoard_Position);
+    clicked.Description =
+        fmt::format("La Tecla Teclado {}({}) ha sido pulsada", myData.Char(), myData.KeyBoard_Position);
     clicked.FireEvent();
 }
 

@@ -46,7 +46,8 @@ Json::Object Pictures(Driver& /*driver*/, Arguments& arguments) {
     arguments.End();
     Json::Array pictures;
     for (const Seen& seen : VisiblePictures()) {
-        pictures.emplace_back(Json::Object{{"picture", seen.picture}, {"path", seen.node->Path()}, {"rect", Described(seen)["rect"]}});
+        pictures.emplace_back(
+            Json::Object{{"picture", seen.picture}, {"path", seen.node->Path()}, {"rect", Described(seen)["rect"]}});
     }
     return {{"pictures", pictures}};
 }

@@ -48,7 +48,6 @@ public:
 
 private:
     Task Fly(Flight flight);
-    void CheckWatchList(Flight& flight, Vec2 position, bool forced) const;
 };
 
 }  // namespace corvel

@@ -51,7 +51,7 @@ public:
 
     void Animate(Flight flight);
     /// Stays on `fromRT` as `sprite`, and calls back after `time` seconds.
-    void AnimateSameHint(const Node& fromRT, float time, SpritePtr sprite, Callback callback);
+    void AnimateSameHint(const Node& fromRT, float time, const SpritePtr& sprite, Callback callback);
     void GotToStop() { StopAllTasks(); }
     void SetColorImage(Color color);
     void FireFreeStartsParticleSystem();

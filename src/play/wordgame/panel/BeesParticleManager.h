@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/util/RangedFloat.h"
+#include "core/util/Ranged.h"
 #include "core/util/Singleton.h"
 #include "engine/scene/Template.h"
 #include "play/wordgame/panel/BeeParticle.h"

@@ -56,7 +56,7 @@ void UIWordsPanelController::Initialize(std::shared_ptr<LevelSession> session) {
 
     FillRow(TakeRow(WordPlace::Main), currentSession->Words().front());
     const auto others = std::span(currentSession->Words()).subspan(1);
-    const bool twoColumns = DivideTo2Columns <= static_cast<float>(currentSession->Parameters.Words.size());
+    const bool twoColumns = DivideTo2Columns <= static_cast<float>(currentSession->Parameters().WordsToFind.size());
     Column2GO->SetActive(twoColumns);
     for (size_t index = 0; index < others.size(); ++index) {
         UIWord& row = TakeRow(twoColumns && index * 2 >= others.size() ? WordPlace::column2 : WordPlace::column1);

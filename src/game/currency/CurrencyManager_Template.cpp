@@ -5,6 +5,7 @@
 #include "game/currency/CurrencyManager.h"
 #include "game/currency/CurrencyUI.h"
 #include "platform/Rounding.h"
+#include "ui/particles/ParticleManager.h"
 
 namespace corvel {
 namespace {
@@ -88,14 +89,25 @@ void CurrencyManager_Template::AddCurrency_UpdateUIAnimate(const std::string& ty
         RollCounters(type, animation.currencyUI_AnimationTime, animation.currencyUI_callback);
 }
 
-bool CurrencyManager_Template::FlyCoins(const std::string& type, int /*amount*/, const CurrencyAnimation& animation) {
+bool CurrencyManager_Template::FlyCoins(const std::string& type, int amount, const CurrencyAnimation& animation) {
     const Ref<CurrencyUI> counter = animation.AnimateCurrencyUI ? CurrencyUI::GetInstance(type) : nullptr;
     if (!animation.Particles_StartPoint || (!animation.Particles_EndPoint && !counter)) {
         Trace::LogWarning(
             "CurrencyManager: Se está intentanto animar particula de monedas, pero no tengo punto inicial y/o final");
         return false;
     }
-    return false;
+    const auto coins = ParticleManager::i();
+    if (!coins) return false;
+
+    const Vec2 end = animation.Particles_EndPoint ? *animation.Particles_EndPoint : counter->AnimationTarget().WorldPosition();
+    coins->AnimateCoins(*animation.Particles_StartPoint, end, ParticleManager::AmountOfCoins(amount),
+                        animation.Particles_Sound, nullptr, animation.Particles_finalCallback);
+    After(Seconds(coins->forceTime + coins->forceWait + coins->moveTime),
+          [type, animation, rolls = static_cast<bool>(counter), seconds = coins->forceWait] {
+              Call(animation.Particles_firstCoinCallback);
+              if (rolls) RollCounters(type, seconds, animation.currencyUI_callback);
+          });
+    return true;
 }
 
 bool CurrencyManager_Template::RemoveCurrency_UpdateUIAnimate(const std::string& type, int amount,

@@ -15,6 +15,7 @@
 #include "game/session/PlayPort.h"
 #include "game/session/SessionEvents.h"
 #include "platform/Unicode.h"
+#include "ui/tutorial/Tutorial.h"
 
 namespace corvel {
 namespace {
@@ -77,7 +78,7 @@ void LevelSession::CreateWords() {
 void LevelSession::CheckWord(std::string word, Profile& profileInstance, int delayIndex, int MaxRocketDelay) {
     const auto self = shared_from_this();
     if (const auto match = FindDataWord(word)) return JudgeLevelWord(*match, word, delayIndex, MaxRocketDelay);
-    if (!NO_DBREADER::IsHidden(word)) return FireWrongWord(word, false, {});
+    if (!NO_DBREADER::IsHidden(word) || Tutorial::IsAnyTutorialActive()) return FireWrongWord(word, false, {});
 
     bool repeated = std::ranges::find(hiddenWordsReclaimed, word) != hiddenWordsReclaimed.end();
     if (!repeated) {

@@ -7,6 +7,7 @@
 #include "tests/support/CapturedReports.h"
 #include "tests/support/RemoteModels.h"
 #include "tests/support/ScreenTest.h"
+#include "ui/particles/ParticleManager.h"
 #include "ui/resolution/ResolutionChecker.h"
 
 namespace corvel {
@@ -125,6 +126,27 @@ TEST_F(Wallet, RollingAllCountersCallsBackAfterTheActiveOnes) {
     RunSeconds(0.2);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(Shown(counter), 600);
+}
+
+TEST_F(Wallet, TheCounterRollsOnlyWhenTheCoinsHaveFlownToIt) {
+    Instantiate(BuildParticlesSystem, Scenes::Kept());
+    const kit::Counter counter = AddCoinCounter(Root());
+    std::string heard;
+    wallet.AddCurrency_UpdateUIAnimate("Money", 25,
+                                       {.AnimateParticles = true,
+                                        .Particles_StartPoint = Root().WorldPosition(),
+                                        .AnimateCurrencyUI = true,
+                                        .currencyUI_callback = [&] { heard += " rolled to " + counter.label.GetText(); },
+                                        .Particles_firstCoinCallback = [&] { heard += "arrived at " + counter.label.GetText(); },
+                                        .Particles_finalCallback = count});
+    EXPECT_EQ(wallet.GetCurrency("Money"), 125);
+    const std::vector<MoneyParticle*> coins = Scenes::FindAll<MoneyParticle>();
+    ASSERT_EQ(coins.size(), 9U);
+
+    RunSeconds(4);
+    EXPECT_EQ(heard, "arrived at 100 rolled to 125");
+    EXPECT_EQ(calls, 1);
+    EXPECT_LT(glm::distance(coins[0]->GetNode().WorldPosition(), counter.icon.GetNode().WorldPosition()), 0.01F);
 }
 
 TEST_F(Wallet, CoinsWithNowhereToStartFromAreReportedAndStillCounted) {

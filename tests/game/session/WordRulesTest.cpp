@@ -4,6 +4,7 @@
 #include "game/session/SessionEvents.h"
 #include "tests/game/PlayerData.h"
 #include "tests/support/EngineTest.h"
+#include "ui/tutorial/TutorialView.h"
 
 namespace corvel {
 namespace {
@@ -103,10 +104,12 @@ TEST_F(WordRules, WordsThatDifferOnlyInAccentsCanAllBeFound) {
 }
 
 TEST_F(WordRules, TheSwipeTutorialTakesOnlyItsWord) {
+    Instantiate([](Node& scene) { return TutorialView(scene, "SwipeTutorial"); }, Scenes::Kept()).tutorial.StartTutorial();
     Start({"TEA", "EAT"});
     play.asked = "EAT";
-    Submit({"TEA", "EAT"});
-    EXPECT_THAT(Heard(), ElementsAre("wrong TEA listed", "correct EAT"));
+    Submit({"TEA", "ATE", "EAT"});
+    EXPECT_THAT(Heard(), ElementsAre("wrong TEA listed", "wrong ATE", "correct EAT"));
+    EXPECT_THAT(profile->HiddenSet, IsEmpty());
     EXPECT_EQ(Panel(), "___ FFF");
 }
 

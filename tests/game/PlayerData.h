@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/device/Device.h"
 #include "engine/resources/Resources.h"
 #include "game/currency/CurrencyManager.h"
 #include "game/game_flow/GameFlow.h"
@@ -14,6 +15,7 @@ namespace corvel {
 /// A game flow that was never started, with a new profile, a fresh session, the shipped wallet and the small puzzles.
 struct PlayerData {
     PlayerData() {
+        Device::Simulate();
         UseSmallPuzzles();
         flow.Profile = profile;
         flow.CurrentSession = session;
@@ -22,7 +24,7 @@ struct PlayerData {
 
     GameFlow& flow = Scenes::AddNode("Flow").Add<GameFlow>();
     CurrencyManager& wallet = Scenes::AddNode("Wallet").Add<CurrencyManager>();
-    std::shared_ptr<Profile> profile = std::make_shared<Profile>();
+    std::shared_ptr<Profile> profile = std::make_shared<Profile>(28);
     std::shared_ptr<LevelSession> session = std::make_shared<LevelSession>();
 };
 

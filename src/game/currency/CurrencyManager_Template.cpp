@@ -99,7 +99,8 @@ bool CurrencyManager_Template::FlyCoins(const std::string& type, int amount, con
     const auto coins = ParticleManager::i();
     if (!coins) return false;
 
-    const Vec2 end = animation.Particles_EndPoint ? *animation.Particles_EndPoint : counter->AnimationTarget().WorldPosition();
+    const Vec2 end =
+        animation.Particles_EndPoint ? *animation.Particles_EndPoint : counter->AnimationTarget().WorldPosition();
     coins->AnimateCoins(*animation.Particles_StartPoint, end, ParticleManager::AmountOfCoins(amount),
                         animation.Particles_Sound, nullptr, animation.Particles_finalCallback);
     After(Seconds(coins->forceTime + coins->forceWait + coins->moveTime),

@@ -1,9 +1,7 @@
-#include "game/currency/RewardData.h"
-
 #include <fmt/core.h>
 
 #include "core/localization/Localization.h"
-#include "engine/device/Device.h"
+#include "game/currency/RewardData.h"
 #include "game/game_flow/ports/StreakPort.h"
 #include "platform/Strings.h"
 #include "tests/game/PlayerData.h"
@@ -53,7 +51,8 @@ TEST_F(Rewards, TextsOfEveryFormAreRead) {
 TEST_F(Rewards, WhatCannotBeReadIsReportedAndCountsAsNothing) {
     EXPECT_EQ(Parsed("5h;3"), "Hint 3/3");
     EXPECT_EQ(Parsed("5x"), "");
-    EXPECT_THAT(reports.Errors(), ElementsAre(EndsWith("rewad: 5h;3 TryParse Failed! (1)"), EndsWith("rewad: 5x TryParse Failed! (4)")));
+    EXPECT_THAT(reports.Errors(),
+                ElementsAre(EndsWith("rewad: 5h;3 TryParse Failed! (1)"), EndsWith("rewad: 5x TryParse Failed! (4)")));
 
     EXPECT_EQ(Parsed("1c2c3"), "Money 1/2");
     EXPECT_EQ(Parsed("2h1c7"), "Money 0/7");
@@ -88,7 +87,6 @@ TEST_F(Rewards, ADiscountStartsTheSaleAndABoosterTheStreak) {
         int boost = 0;
     } streak;
     StreakPort::Install(streak);
-    Device::Simulate();
 
     RewardData::GiveRewardsToPlayer({RewardData::GetDiscountRewards(2, 9), RewardData::GetBoosterRewards(30, 9)}, true);
     EXPECT_TRUE(profile->Sale().isOnSale());

@@ -31,7 +31,8 @@ protected:
 };
 
 TEST_F(Wallet, AKeyStartsFromItsInitialAmountAndOthersNeverAppear) {
-    wallet.Initialize(std::make_shared<CurrencySettings>(CurrencySettings{.InitialCurrencies = {{"Bees", 3}, {"Hint", 3}}}));
+    wallet.Initialize(
+        std::make_shared<CurrencySettings>(CurrencySettings{.InitialCurrencies = {{"Bees", 3}, {"Hint", 3}}}));
     EXPECT_EQ(wallet.GetCurrency("Bees"), 3);
     wallet._AddCurrency("Hint", 2);
     wallet._AddCurrency("Gems", 2);
@@ -79,7 +80,8 @@ TEST_F(Wallet, CountersRollTogetherWithoutOvershootingAndCallBackOnce) {
     const kit::Counter first = AddCoinCounter(Root());
     const kit::Counter second = AddCoinDisplay(Root());
     RunFrames();
-    wallet.AddCurrency_UpdateUIAnimate("Money", 900, {.AnimateCurrencyUI = true, .currencyUI_AnimationTime = 0.11F, .currencyUI_callback = count});
+    wallet.AddCurrency_UpdateUIAnimate(
+        "Money", 900, {.AnimateCurrencyUI = true, .currencyUI_AnimationTime = 0.11F, .currencyUI_callback = count});
 
     std::vector<int> shown;
     for (int frame = 0; frame < 10; ++frame, RunFrames()) shown.push_back(Shown(first));
@@ -132,13 +134,14 @@ TEST_F(Wallet, TheCounterRollsOnlyWhenTheCoinsHaveFlownToIt) {
     Instantiate(BuildParticlesSystem, Scenes::Kept());
     const kit::Counter counter = AddCoinCounter(Root());
     std::string heard;
-    wallet.AddCurrency_UpdateUIAnimate("Money", 25,
-                                       {.AnimateParticles = true,
-                                        .Particles_StartPoint = Root().WorldPosition(),
-                                        .AnimateCurrencyUI = true,
-                                        .currencyUI_callback = [&] { heard += " rolled to " + counter.label.GetText(); },
-                                        .Particles_firstCoinCallback = [&] { heard += "arrived at " + counter.label.GetText(); },
-                                        .Particles_finalCallback = count});
+    wallet.AddCurrency_UpdateUIAnimate(
+        "Money", 25,
+        {.AnimateParticles = true,
+         .Particles_StartPoint = Root().WorldPosition(),
+         .AnimateCurrencyUI = true,
+         .currencyUI_callback = [&] { heard += " rolled to " + counter.label.GetText(); },
+         .Particles_firstCoinCallback = [&] { heard += "arrived at " + counter.label.GetText(); },
+         .Particles_finalCallback = count});
     EXPECT_EQ(wallet.GetCurrency("Money"), 125);
     const std::vector<MoneyParticle*> coins = Scenes::FindAll<MoneyParticle>();
     ASSERT_EQ(coins.size(), 9U);

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "engine/device/Device.h"
-#include "game/currency/CurrencyManager.h"
-#include "game/game_flow/GameFlow.h"
 #include "game/profile/FeatureUnlocks.h"
-#include "game/profile/Profile.h"
 #include "game/puzzle_tables/DBReader.h"
 #include "platform/DeviceClock.h"
+#include "tests/game/PlayerData.h"
 #include "tests/support/CapturedReports.h"
 #include "tests/support/EngineTest.h"
-#include "tests/support/PuzzleFixture.h"
 
 namespace corvel {
 
@@ -23,14 +19,12 @@ public:
     void UnlockWithoutItems(int rank) override { unpaid.push_back(rank); }
 };
 
-/// A game flow that has not been started, with a new profile, an empty wallet and two tiles of five levels.
-class ProfileRulesTest : public EngineTest {
+/// A new player with an empty wallet and two tiles of five levels.
+class ProfileRulesTest : public EngineTest, protected PlayerData {
 protected:
     ProfileRulesTest() {
-        Device::Simulate();
         UseSmallPuzzles("1,2,3:4,5;6,7,9,10:8");
         flow.gameBehaviour = behaviour;
-        flow.Profile = profile;
         const auto settings = std::make_shared<CurrencySettings>();
         settings->InitialCurrencies = {{"Money", 0}};
         wallet.Initialize(settings);
@@ -52,10 +46,7 @@ protected:
 
     CapturedReports reports;
     RecordedUnlocks unlocks;
-    GameFlow& flow = Scenes::AddNode("Flow").Add<GameFlow>();
-    CurrencyManager& wallet = flow.GetNode().Add<CurrencyManager>();
     std::shared_ptr<GameBehaviour> behaviour = std::make_shared<GameBehaviour>();
-    std::shared_ptr<Profile> profile = std::make_shared<Profile>(28);
 };
 
 }  // namespace corvel

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/scene/Template.h"
 #include "game/session/PlayPort.h"
 #include "game/session/SessionEvents.h"
 #include "tests/game/PlayerData.h"
@@ -25,8 +26,9 @@ class WordRules : public EngineTest, protected PlayerData {
 protected:
     WordRules() {
         GEvent_Data_WordIsCorrect::RegisterListener(&flow, [this](GEvent_Data_WordIsCorrect& e) {
-            heard.push_back(fmt::format("correct {}{}{}", e.correctWord.FullWord(), e.isLastWord ? " last" : "",
-                                        e.Rocket_Delay < 0 ? "" : fmt::format(" {}/{}", e.Rocket_Delay, e.Max_Rocket_Delay)));
+            heard.push_back(
+                fmt::format("correct {}{}{}", e.correctWord.FullWord(), e.isLastWord ? " last" : "",
+                            e.Rocket_Delay < 0 ? "" : fmt::format(" {}/{}", e.Rocket_Delay, e.Max_Rocket_Delay)));
         });
         GEVent_Data_WordIsWrong::RegisterListener(&flow, [this](GEVent_Data_WordIsWrong& e) {
             heard.push_back("wrong " + e.wrongWord + (e.isRepeated ? " again" : "") + (e.WordData ? " listed" : ""));
@@ -37,7 +39,8 @@ protected:
         GEvent_Data_HintGiven::RegisterListener(&flow, [this](GEvent_Data_HintGiven& e) {
             heard.push_back(fmt::format("{} {}{}", e.HintType, e.letter.Value(), e.LaunchAnalytics ? " reported" : ""));
         });
-        GEvent_Data_BeesTaken::RegisterListener(&flow, [this](GEvent_Data_BeesTaken& e) { heard.push_back(e.Description); });
+        GEvent_Data_BeesTaken::RegisterListener(&flow,
+                                                [this](GEvent_Data_BeesTaken& e) { heard.push_back(e.Description); });
     }
 
     void Start(std::vector<std::string> words) {
@@ -104,7 +107,12 @@ TEST_F(WordRules, WordsThatDifferOnlyInAccentsCanAllBeFound) {
 }
 
 TEST_F(WordRules, TheSwipeTutorialTakesOnlyItsWord) {
-    Instantiate([](Node& scene) { return TutorialView(scene, "SwipeTutorial"); }, Scenes::Kept()).tutorial.StartTutorial();
+    const auto build = [](Node& scene) -> Tutorial& {
+        const TutorialView view(scene, "SwipeTutorial");
+        view.AddSpeech("Swipe", kit::Center({900, 220}));
+        return view.tutorial;
+    };
+    Instantiate(build, Scenes::Kept()).StartTutorial();
     Start({"TEA", "EAT"});
     play.asked = "EAT";
     Submit({"TEA", "ATE", "EAT"});

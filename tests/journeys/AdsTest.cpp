@@ -1,11 +1,11 @@
-#include "tests/support/Journey.h"
+#include "tests/support/CorvelJourney.h"
 
 namespace corvel {
 namespace {
 
 using testing::IsEmpty;
 
-class Ads : public Journey {
+class Ads : public CorvelJourney {
 protected:
     /// Ends the run, and has the next one ask for an ad at its start.
     void RestartWithAnAd() {
@@ -13,6 +13,20 @@ protected:
         Restart();
         Tap("CloseAd");
         WaitForScene("Menu");
+    }
+
+    /// Nothing else that can be pressed or read reaches into the strip at the bottom of the window.
+    void ExpectBannerCoversNothing(int windowHeight) {
+        const double stripTop = windowHeight - RectOf("Banner").Size().y;
+        const Json look = Ask("look");
+        for (const char* kind : {"targets", "texts"}) {
+            for (const Json& seen : look[kind].AsArray()) {
+                const Json::Array& rect = seen["rect"].AsArray();
+                const std::string& text = seen["text"].AsString();
+                if (text == "Ad" || text.starts_with("An ad would go here")) continue;
+                EXPECT_LE(rect[1].AsDouble() + rect[3].AsDouble(), stripTop) << seen.Dump();
+            }
+        }
     }
 
     void ExpectRequests(bool personalised) {
@@ -55,6 +69,44 @@ TEST_F(Ads, ElsewhereConsentIsNotAsked) {
     LaunchToMenu();
     RestartWithAnAd();
     ExpectRequests(true);
+}
+
+TEST_F(Ads, TheBannerComesWithPlayCoversNothingAndMakesWayForPopupsAndTheMenu) {
+    Reach(6);
+    WaitForTarget("Banner");
+    Wait(1);
+    ExpectBannerCoversNothing(960);
+    Shot("level-with-banner-upright");
+    Resize(960, 540);
+    Wait(1);
+    ExpectBannerCoversNothing(540);
+    Shot("level-with-banner-wide");
+
+    Tap("Settings");
+    WaitForPopup("SettingsPopUp");
+    EXPECT_EQ(Calls("ads").back()["call"], Json("hide"));
+    Tap("Close");
+    WaitForTarget("Banner");
+
+    Tap("Back");
+    Ask("until no scene CorvelGame");
+    Wait(2);
+    EXPECT_FALSE(Sees("An ad would go here"));
+}
+
+TEST_F(Ads, AnInterstitialComesBetweenTwoLevelsAndPlayGoesOn) {
+    SetRemote("ADS", Json::Object{{"TIME_WITHOUT_AD", 0}, {"THRLVL_INITIAL_INTERSTITIAL", 50}});
+    SetRemote("INTERSTITIAL_CHECKS", Json::Parse(R"({"intCheckDic": {"GAMEPLAY_GAMEPLAY": "3,10"}})"));
+    Reach(3);
+    EXPECT_THAT(Calls("ads", "close"), IsEmpty());
+
+    Play(1);
+    WaitForTarget("CloseAd");
+    Wait(10);
+    EXPECT_FALSE(CanTap("Key0"));
+    Tap("CloseAd");
+    Play(1);
+    EXPECT_EQ(Level(), 5);
 }
 
 }  // namespace

@@ -18,18 +18,20 @@ GameTest::~GameTest() {
 }
 
 void GameTest::Launch() {
-    application.Start();
+    Start();
     RunUntil([] { return Scenes::ActiveName() == "Menu"; });
     RunSeconds(2);
     Tap("Start");
     Settle();
 }
 
-void GameTest::RunUntil(const std::function<bool()>& condition) {
+double GameTest::RunUntil(const std::function<bool()>& condition) {
+    const double start = Time::RealNow();
     for (int frame = 0; !condition(); ++frame) {
         if (frame == 30 * Time::framesPerSecond) throw std::runtime_error("waited in vain");
         RunFrames();
     }
+    return Time::RealNow() - start;
 }
 
 Profile& GameTest::Player() {

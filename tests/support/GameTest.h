@@ -21,8 +21,10 @@ protected:
 
     /// Starts with a new profile, and goes past the welcome to the menu.
     void Launch();
-    /// Fails the test after 30 seconds of the game's time.
-    static void RunUntil(const std::function<bool()>& condition);
+    /// Only has the first scene open in the next frame.
+    void Start() { application.Start(); }
+    /// Gives the seconds that it took. Fails the test after 30 seconds of the game's time.
+    static double RunUntil(const std::function<bool()>& condition);
 
     static Profile& Player();
     static int Held(const std::string& currency);

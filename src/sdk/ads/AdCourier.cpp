@@ -13,6 +13,8 @@ namespace {
 
 struct Post {
     std::vector<Action> waiting;
+    /// Kept here, so that what they hold is let go of on the main thread.
+    std::vector<Action> underWay;
     std::jthread worker;
     bool roundIsDue = false;
 };
@@ -39,9 +41,13 @@ void ScheduleRound() {
         post.roundIsDue = false;
         if (post.worker.joinable()) post.worker.join();
 
-        std::vector<Action> due = std::exchange(post.waiting, {});
-        if (due.empty() || !Settings::Flag("ads.worker_thread", false)) return Deliver(due);
-        post.worker = std::jthread(Deliver, std::move(due));
+        post.underWay = std::exchange(post.waiting, {});
+        if (post.underWay.empty()) return;
+        if (Settings::Flag("ads.worker_thread", false)) {
+            post.worker = std::jthread(Deliver, std::cref(post.underWay));
+        } else {
+            Deliver(post.underWay);
+        }
         ScheduleRound();
     });
 }

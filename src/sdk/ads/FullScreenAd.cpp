@@ -25,8 +25,6 @@ void FullScreenAd::LoadRewardedInterstitial(std::string unitId, const AdRequest&
     const auto ad = Create(AdFormat::RewardedInterstitial, std::move(unitId));
     ad->Request(request, [ad, outcome](const std::optional<AdLoadError>& error) {
         AdCourier::Notify(outcome, error ? nullptr : ad, error);
-        // Outlasts the notification, so that a worker is never the last to hold the ad.
-        AdCourier::After(1, [ad] {});
     });
 }
 

@@ -36,6 +36,11 @@ Units<Ad_Video_Interstitial> interstitials;
 Units<Ad_Video_Rewarded> rewardedVideos;
 Units<Ad_Video_RewardedInterstitial> rewardedInterstitials;
 
+bool SceneRefusesBanner() {
+    const Ref<GameFlow_Template> flow = GameFlow_Template::i();
+    return flow && (flow->IsMenuScene() || flow->IsLoadingScene());
+}
+
 /// Answers whether the unit's id is one of the ad network's.
 bool decideRealID(AdConfig& config) {
     config.Real_AdUnitID = config.AdUnitID_Android;
@@ -136,13 +141,15 @@ float AdManager_Template::Banner_Width() {
 }
 
 void AdManager_Template::Banner_Show() {
-    const Ref<GameFlow_Template> flow = GameFlow_Template::i();
-    if (flow && (flow->IsMenuScene() || flow->IsLoadingScene())) return;
-    banners.Show();
+    if (!SceneRefusesBanner()) banners.Show();
 }
 
 void AdManager_Template::Banner_Hide() {
     if (banners.first) banners.first->Hide();
+}
+
+void AdManager_Template::SceneChanged(const std::string& /*oldScene*/, const std::string& /*newScene*/) {
+    if (SceneRefusesBanner()) Banner_Hide();
 }
 
 LoadAdResponse AdManager_Template::Interstitial_LoadAd(bool PlayAfterLoad) {

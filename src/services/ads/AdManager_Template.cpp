@@ -86,10 +86,12 @@ void AdManager_Template::BidderSetUp(bool consent) {
 
 void AdManager_Template::OnEnable() {
     gevent::ads::GEvent_Ad_WaitFor::RegisterListener(this, &AdManager_Template::WaitFor);
+    Scenes::OnActiveSceneChanged.Add(this, &AdManager_Template::SceneChanged);
 }
 
 void AdManager_Template::OnDisable() {
     gevent::ads::GEvent_Ad_WaitFor::UnregisterListener(this, &AdManager_Template::WaitFor);
+    Scenes::OnActiveSceneChanged.Remove(this, &AdManager_Template::SceneChanged);
 }
 
 void AdManager_Template::OnFrame() {

@@ -49,7 +49,7 @@ public:
     static bool Banner_Shown();
     static float Banner_Height();
     static float Banner_Width();
-    /// Refused in the menu and in the loading scene.
+    /// Refused in the menu and in the loading scene, and a banner that is up does not follow the player there.
     static void Banner_Show();
     static void Banner_Hide();
 
@@ -92,6 +92,7 @@ private:
     Task OfflineInitialization(bool consent);
     void AfterSdkInit(bool consent);
     void GenerateDictionary(bool consent);
+    void SceneChanged(const std::string& oldScene, const std::string& newScene);
     void WaitFor(gevent::ads::GEvent_Ad_WaitFor& request);
 
     std::shared_ptr<AdSettings> set;

@@ -73,6 +73,18 @@ TEST_F(AdPacing, ACloseAndAnEarnedRewardHoldTheNextOneBack) {
     EXPECT_TRUE(Check());
 }
 
+TEST_F(AdPacing, AsShippedNoneComesInTheFirstFifteenLevelsOrWithinThreeMinutes) {
+    Settings::Set("remote.source", nullptr);
+    LaunchToMenu(14);
+    EXPECT_FALSE(Check());
+
+    SetLevelsDone(15);
+    ASSERT_TRUE(Check());
+    CloseAd();
+    Skip(179);
+    EXPECT_FALSE(Check());
+}
+
 TEST_F(AdPacing, TheMostExactRuleHolds) {
     SetRules(R"({"LEVELS_ALL": 0, "ALL_GAMEPLAY": 0, "ROULETTE_GAMEPLAY": -1})");
     LaunchToMenu(5);
@@ -91,12 +103,12 @@ TEST_F(AdPacing, TheMostExactRuleHolds) {
 }
 
 TEST_F(AdPacing, PreloadingStartsTenSecondsBeforeAnAdIsDue) {
-    Launch(2);
+    LoadPlayer(2);
     RunUntil([] { return AdManager::Initialized; });
 
-    const double seconds = RunUntil([] { return !AdCalls("load").empty(); });
-    EXPECT_GE(seconds, 50);
-    EXPECT_LE(seconds, 57);
+    RunSeconds(50);
+    EXPECT_THAT(AdCalls("load"), IsEmpty());
+    EXPECT_LE(RunUntil([] { return !AdCalls("load").empty(); }), 7);
     RunSeconds(13);
     EXPECT_THAT(UnitsOf("load"), ElementsAre("static"));
 }

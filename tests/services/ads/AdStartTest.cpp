@@ -19,11 +19,11 @@ TEST_F(AdStart, WithoutSettingsTheGameStillStarts) {
     Resources::Provide(AdManager::prefsPathFromResources, std::shared_ptr<AdSettings>());
     LaunchToMenu();
 
-    EXPECT_THAT(Reports(), ElementsAre("Ads: AdManager Cannot Initialize, It has No Settings!"));
+    EXPECT_THAT(TakeReports(), ElementsAre("Ads: AdManager Cannot Initialize, It has No Settings!"));
     EXPECT_EQ(AdManager::Rewarded_LoadAd(true), LoadAdResponse::Error);
     EXPECT_EQ(AdManager::Banner_Height(), 90);
     EXPECT_FALSE(AdManager::GetRewarded("default"));
-    EXPECT_EQ(Reports().back(), "Ads: ERROR NO REWARDED DICTIONARY");
+    EXPECT_EQ(TakeReports(), Lines{"Ads: ERROR NO REWARDED DICTIONARY"});
 }
 
 TEST_F(AdStart, AWrongIdAndASecondUseOfAnAliasAreReportedAndSkipped) {
@@ -32,7 +32,7 @@ TEST_F(AdStart, AWrongIdAndASecondUseOfAnAliasAreReportedAndSkipped) {
     UseUnits({.InterstitialConfigs = {{.Alias = "bad", .AdUnitID_Android = "123"}, Unit("good"), twin}});
     LaunchToMenu();
 
-    EXPECT_THAT(Reports(), ElementsAre(HasSubstr("AdUnitID for Interstitial Alias: bad is NOT CORRECT!"),
+    EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("AdUnitID for Interstitial Alias: bad is NOT CORRECT!"),
                                        HasSubstr("good is used twice")));
     EXPECT_EQ(AdManager::Interstitial_LoadAd(false), LoadAdResponse::Error);
     EXPECT_EQ(AdManager::GetInterstitial("good")->LoadAd(false), LoadAdResponse::Started);
@@ -41,8 +41,8 @@ TEST_F(AdStart, AWrongIdAndASecondUseOfAnAliasAreReportedAndSkipped) {
 
 TEST_F(AdStart, OfflineTheNetworkWaitsForThreeSecondsOnline) {
     Settings::Set("device.online", false);
-    Launch();
-    Profile::instance()->GDPRAnswer = GDPRAnswerEnum::AnswerYes;
+    LoadPlayer();
+    Player().GDPRAnswer = GDPRAnswerEnum::AnswerYes;
     RunUntil([] { return Scenes::ActiveName() == "Menu"; });
     EXPECT_EQ(AdManager::Rewarded_LoadAd(false), LoadAdResponse::NotInialziedError);
 

@@ -3,6 +3,7 @@
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Screen.h"
 #include "engine/text/Text.h"
+#include "game/game_flow/GameFlow_Template.h"
 #include "game/game_flow/LoadingScreenManager.h"
 #include "sdk/Calls.h"
 #include "tests/services/ads/AdsTest.h"
@@ -70,6 +71,10 @@ TEST_F(AdUnits, TheBannerIsRefusedInTheMenuAndFillsItsStripInALevel) {
         EXPECT_NEAR(strip.Size().x, size.x, 0.1);
         EXPECT_NEAR(AdManager::Banner_Height(), 70, 0.1);
     }
+
+    GameFlow_Template::i()->BackToMenu(true);
+    RunUntil([] { return Scenes::ActiveName() == "Menu"; });
+    EXPECT_FALSE(AdManager::Banner_Shown() || Banner());
 }
 
 TEST_F(AdUnits, ABannerHiddenWhileItLoadsStaysHidden) {
@@ -89,7 +94,7 @@ TEST_F(AdUnits, ABannerIsLoadedWithoutTheBidderWhenThatThrows) {
     AdManager::Banner_Show();
     RunSeconds(1);
     EXPECT_TRUE(Banner());
-    EXPECT_THAT(Reports(), SizeIs(3)) << "the start, the slot group and the request";
+    EXPECT_THAT(TakeReports(), SizeIs(3)) << "the start, the slot group and the request";
 }
 
 TEST_F(AdUnits, ARefusedBidStillLoadsButAFailedBannerIsNotLoadedAgain) {

@@ -1,10 +1,7 @@
 #include "tests/services/ads/AdsTest.h"
 
 #include <algorithm>
-#include <stdexcept>
 
-#include "engine/base/Time.h"
-#include "engine/device/Device.h"
 #include "engine/resources/Resources.h"
 #include "game/game_flow/GameFlow_Template.h"
 #include "game/game_flow/LoadingScreenManager.h"
@@ -21,11 +18,6 @@ protected:
 
 }  // namespace
 
-AdsTest::AdsTest() {
-    Device::Simulate();
-    Resize(540, 960);
-}
-
 void AdsTest::SetRemote(const std::string& key, std::string_view text) {
     Json source = Settings::Value("remote.source");
     source.Set(key, Json::Parse(text));
@@ -40,16 +32,16 @@ AdConfig AdsTest::Unit(const std::string& alias) {
     return {.Alias = alias, .AdUnitID_Android = "ad-unit-pub-test/" + alias};
 }
 
-void AdsTest::Launch(int levelsDone) {
-    game.Start();
+void AdsTest::LoadPlayer(int levelsDone) {
+    Start();
     Scenes::Register("BareLevel", [](Node& scene) { scene.AddChild("Level").Add<BareLevel>(); });
     RunUntil([] { return Profile::instance() != nullptr; });
-    if (levelsDone > 0) Profile::instance()->NewProfile = false;
+    if (levelsDone > 0) Player().NewProfile = false;
     SetLevelsDone(levelsDone);
 }
 
 void AdsTest::LaunchToMenu(int levelsDone) {
-    Launch(levelsDone);
+    LoadPlayer(levelsDone);
     RunUntil([] { return Scenes::ActiveName() == "Menu" && !LoadingScreenManager::IsBusy(); });
 }
 
@@ -57,7 +49,7 @@ void AdsTest::SetLevelsDone(int count) {
     for (int level = Profile::TotalLevelID() + 1; level <= count; ++level) {
         LevelParameters parameters;
         parameters.ID = level;
-        Profile::instance()->AppendWonLevel(parameters, level, 1);
+        Player().AppendWonLevel(parameters, level, 1);
     }
 }
 
@@ -65,15 +57,6 @@ void AdsTest::EnterLevel() {
     bool entered = false;
     GameFlow_Template::i()->ChangeScene("BareLevel", LoadingMode::LoadingScreen, [&] { entered = true; });
     RunUntil([&] { return entered; });
-}
-
-double AdsTest::RunUntil(const std::function<bool()>& condition) {
-    const double start = Time::RealNow();
-    while (!condition()) {
-        if (Time::RealNow() - start > 60) throw std::runtime_error("the game is stuck in " + Scenes::ActiveName());
-        RunFrames();
-    }
-    return Time::RealNow() - start;
 }
 
 bool AdsTest::Sees(std::string_view text) {
@@ -107,12 +90,6 @@ AdsTest::Lines AdsTest::UnitsOf(std::string_view call) {
         units.push_back(id.substr(id.rfind('/') + 1));
     }
     return units;
-}
-
-AdsTest::Lines AdsTest::Reports() {
-    Lines texts;
-    for (const sdk::Call& call : sdk::Calls::Of("log", "error")) texts.push_back(call.arguments["text"].AsString());
-    return texts;
 }
 
 void AdsTest::NoteEvent(const std::string& name) {

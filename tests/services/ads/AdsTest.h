@@ -1,24 +1,20 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/Application.h"
 #include "engine/device/Settings.h"
 #include "services/ads/AdManager.h"
-#include "tests/support/ScreenTest.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/GameTest.h"
 
 namespace corvel {
 
-/// Runs the game inside the test's process, where its ad units can be reached.
-class AdsTest : public ScreenTest {
+class AdsTest : public GameTest {
 protected:
     using Lines = std::vector<std::string>;
 
-    AdsTest();
+    AdsTest() { Resize(540, 960); }
 
     static void SetRemote(const std::string& key, std::string_view text);
     /// Gives the game these units in place of its own. Each is named by its alias, which its id ends in.
@@ -27,14 +23,12 @@ protected:
 
     /// Starts the game and stops once the profile is there, ahead of the ad module. With levels done, the player is a
     /// returning one.
-    void Launch(int levelsDone = 0);
+    void LoadPlayer(int levelsDone = 0);
     void LaunchToMenu(int levelsDone = 0);
     static void SetLevelsDone(int count);
     /// Opens a scene that does nothing but make a level's pacing check, and stops once it has.
     static void EnterLevel();
 
-    /// The seconds that it took. Throws after a minute.
-    static double RunUntil(const std::function<bool()>& condition);
     static bool Sees(std::string_view text);
     static bool SeesFullScreenAd();
     /// Waits for the button, presses it, and lets the notifications arrive.
@@ -44,7 +38,6 @@ protected:
     static std::vector<Json> AdCalls(std::string_view call);
     /// The last piece of the unit's id for each of them.
     static Lines UnitsOf(std::string_view call);
-    static Lines Reports();
 
     /// Has the event add its name to `events`.
     template <class... Args>
@@ -56,8 +49,6 @@ protected:
 private:
     void NoteEvent(const std::string& name);
 
-    TempFolder folder;
-    Application game{{.data = folder.Path(), .seed = 1}};
     Object listener;
     Lines events;
 };

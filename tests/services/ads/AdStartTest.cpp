@@ -33,7 +33,7 @@ TEST_F(AdStart, AWrongIdAndASecondUseOfAnAliasAreReportedAndSkipped) {
     LaunchToMenu();
 
     EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("AdUnitID for Interstitial Alias: bad is NOT CORRECT!"),
-                                       HasSubstr("good is used twice")));
+                                           HasSubstr("good is used twice")));
     EXPECT_EQ(AdManager::Interstitial_LoadAd(false), LoadAdResponse::Error);
     EXPECT_EQ(AdManager::GetInterstitial("good")->LoadAd(false), LoadAdResponse::Started);
     EXPECT_THAT(UnitsOf("load"), ElementsAre("good"));

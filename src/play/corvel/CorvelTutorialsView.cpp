@@ -13,7 +13,7 @@ constexpr float tiltFromTheRight = 140;
 /// Leaves the board as it is, since any key will do. The level's opening aims the hand.
 void AddFirstLetterTutorial(Node& scene) {
     const TutorialView view(scene, "InitTutorial");
-    const kit::Place place = kit::Bottom({1000, 200}, {0, 60}).Wide(kit::Bottom({1500, 150}, {0, 30}));
+    const kit::Place place = kit::Bottom({1000, 156}, {0, 34}).Wide(kit::Bottom({1500, 150}, {0, 30}));
     view.AddSpeech("<TUTORIAL_FIRST_LETTER>", place);
     view.AddHand();
 }

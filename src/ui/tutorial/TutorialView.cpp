@@ -103,8 +103,8 @@ TutorialComponent_Arrow& TutorialView::AddHand(Ref<Node> target, float tilt) con
     arrow.FinalPos.Set(target);
 
     // It stops short of the target's middle, which so stays readable.
-    const Vec2 touching{0, -40};
-    const Vec2 lifted{0, -96};
+    const Vec2 touching{0, -24};
+    const Vec2 lifted{0, -64};
     Node& finger = *arrow.Arrow_RT->Find("Finger");
     auto& animator = finger.Add<Animator>();
     animator.AddState("tap", 1)

@@ -27,7 +27,8 @@ protected:
         Player().CompleteTutorial("InitTutorial");
         Player().SetLastGivenGiftTime(TimeSystem::CreateFakeGMTTime());
         GameFlow_Template::i()->GoToGame(level);
-        RunUntil([] { return CorvelTutorialManager::i() && CorvelTutorialManager::currentSession()->IsGameSceneStarted; });
+        RunUntil(
+            [] { return CorvelTutorialManager::i() && CorvelTutorialManager::currentSession()->IsGameSceneStarted; });
         QuestsPort::Install(quests);
     }
 

@@ -12,6 +12,7 @@
 #include "game/game_flow/GameFlowInitializers.h"
 #include "game/profile/ExperienceSystem.h"
 #include "game/puzzle_tables/PuzzleTablesInitializers.h"
+#include "play/PlayLink.h"
 #include "play/hints/RotatoryHintManager.h"
 #include "progression/unlocks/ProgressionManager.h"
 #include "rewards/chest/ChestPorts.h"
@@ -29,6 +30,7 @@ void AttachModules() {
     // Features that need no start of their own.
     FeatureUnlocks::InstallNew<ProgressionManager>();
     InstallChestPorts();
+    PlayPort::InstallNew<PlayLink>();
 
     // These wait for nothing.
     AttachToInitialization<ServiceCore_TemplateInitializer>();

@@ -57,7 +57,7 @@ void AddPriceAndCount(UIHint& hint, const kit::IconButton& button) {
     hint.SaleBackGO = saleBack;
 
     const kit::Pill sale = kit::AddBadge(button.body, "");
-    hint.saleBadge = sale.node;
+    hint.saleBadge = sale.node.SetAnchoredPosition({20, 8});
     hint.saleBadge->SetName("Sale");
     hint.SaleText = sale.label;
 

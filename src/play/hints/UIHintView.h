@@ -7,7 +7,7 @@
 
 namespace corvel {
 
-/// The price hangs 34 below the button, and its badges reach 30 above it and 20 to each side.
+/// The price hangs 34 below the button, and its badges reach 38 above it and 20 to each side.
 inline const Vec2 hintButtonSize{160, 160};
 
 /// Adds the round button of "Hint", "Bullseye", "Rocket" or "Bees", wired to its behaviour. What is pressed bears the

@@ -111,7 +111,7 @@ TEST_F(Corvel, ALevelIsResumedAsItWasLeftAndAWonOneIsNot) {
     EXPECT_EQ(Keys(), "_LA_KEO");
 
     Tap("Back");
-    Tap("Play");
+    WaitUntil("the level is left", [this] { return Scene() != "CorvelGame"; });
     GoToBoard();
     EXPECT_EQ(Row(), "MIX_");
 

@@ -4,6 +4,7 @@
 #include "progression/unlocks/PopUpWin.h"
 #include "rewards/chest/ChestPopUp.h"
 #include "rewards/chest/CurrencyAdsPopUp.h"
+#include "rewards/streak/StreakPopUp.h"
 #include "ui/popups/AnnouncementPopUp.h"
 #include "ui/popups/NotificationsPopUp.h"
 #include "ui/popups/PopUp.h"
@@ -23,6 +24,7 @@ AdvancedPopUpSettings FeatureScreens() {
         {PopUp::NOTIFICATIONS_ADV_POPUP, BuildNotificationsPopUp},
 
         // Play.
+        {PopUp::STREAK_ADV_POPUP, BuildStreakPopUp},
 
         // Progression.
         {PopUp::WIN_ADV_POPUP, BuildPopUpWin},

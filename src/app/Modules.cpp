@@ -16,6 +16,7 @@
 #include "play/hints/RotatoryHintManager.h"
 #include "progression/unlocks/ProgressionManager.h"
 #include "rewards/chest/ChestPorts.h"
+#include "rewards/streak/StreakInitializer.h"
 #include "services/ads/AdInitializer.h"
 #include "ui/background/BackgroundInitializers.h"
 #include "ui/particles/ParticleSystemInitializer.h"
@@ -67,6 +68,7 @@ void AttachModules() {
 
     // Once the time is known.
     AttachToInitialization<RotatoryHintInitializer>();
+    AttachToInitialization<StreakInitializer>();
 
     // Once every required module is ready.
     AttachToInitialization<GameFlowInitializer_StartGame>();

@@ -7,6 +7,7 @@ void TeachScreens(Player& player) {
     player.OnSight("CloseAd");
     player.OnScene("Menu", Player::Tapping({"Start", "Play"}));
     player.OnPopup(PopUp::CHEST_ADV_POPUP, Player::Tapping({"Collect", "OpenChest"}));
+    player.OnPopup(PopUp::STREAK_ADV_POPUP, Player::Tapping({"Play"}));
 }
 
 }  // namespace corvel::drive

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/bootstrap/VortanInitializer.h"
+#include "game/game_flow/ports/QuestsPort.h"
+#include "progression/quests/QuestManager_Template.h"
+
+namespace corvel {
+
+/// This game's quests: what each kind of condition is told, and payment in coins. `i()` is empty until the module has
+/// started.
+class QuestManager : public QuestManager_Template, public QuestsPort {
+public:
+    using QuestManager_Template::OnQuestCompleted;
+
+    std::string LevelsQuest() const override { return "LEVELSQUEST"; }
+    ParameterProvider GetParametersOfType(const std::string& type) const override;
+    bool isANYQuestReadyToCollect() const override;
+
+    // For the kinds that the quest table cannot name.
+
+    static ValidateParameters StarsParameters();
+    static ValidateParameters MoneyParameters();
+
+protected:
+    void QuestCollected(Quest& quest) override;
+    void OnCreate() override;
+};
+
+class QuestInitialize : public VortanInitializer {
+public:
+    QuestInitialize();
+    void Initialize(const VortanInitParameters& parameters) override;
+};
+
+}  // namespace corvel

@@ -53,7 +53,6 @@ void StreakPopUp::ComposeUI(const Action& callback) {
     AnimateBees(0, false);
 
     Call(callback);
-    // The cells have no places until the grid has been laid out.
     After(NextFrame(), [this] { PlaceMarker(); });
 }
 
@@ -69,6 +68,8 @@ void StreakPopUp::ReworkSlateGrid(int amountOfSlates) {
 }
 
 void StreakPopUp::PlaceMarker() {
+    // The cells have no places until the grid has been laid out.
+    Layout::Flush();
     const auto placeOf = [this](int step) -> std::optional<Vec2> {
         if (step < 0 || step >= std::ssize(SlatesInUse)) return std::nullopt;
         return SlatesInUse[static_cast<size_t>(step)]->GetNode().LocalPosition();

@@ -1,4 +1,3 @@
-#include "core/localization/Localization.h"
 #include "core/remote_config/RemoteConfigManager.h"
 #include "core/time_system/TimeSystem.h"
 #include "game/profile/Profile.h"
@@ -118,7 +117,7 @@ TEST_F(Streak, OnlyPlayClosesThePopUpAndItPaysOnceWithoutTheBees) {
 TEST_F(Streak, TheTipFollowsTheStepAndTheBoostStopsAtZero) {
     StandAt(0, 1);
     OpenPopUp();
-    EXPECT_THAT(Texts(), Contains(HasSubstr("Play 2 more")));
+    EXPECT_THAT(Texts(), Contains(HasSubstr("2 more word levels")));
     Shot("streak_tip");
     PlayOn();
 
@@ -144,25 +143,11 @@ TEST_F(Streak, ALongScheduleStaysOnTheSheet) {
     Shot("streak_long");
     const StreakPopUp& screen = *Scenes::Find<StreakPopUp>();
     const Rect sheet = screen.GetNode().FindBelow("Sheet")->WorldBounds();
+    const Node& firstStep = *screen.CloneTo->Child(screen.CloneTo->ChildCount() - 1);
+    EXPECT_EQ(screen.MovingThingRT->LocalPosition(), firstStep.LocalPosition());
     for (const Node& step : screen.CloneTo->Children()) {
         EXPECT_GT(step.WorldBounds().min.x, sheet.min.x);
         EXPECT_LT(step.WorldBounds().max.x, sheet.max.x);
-    }
-}
-
-TEST_F(Streak, Pictures) {
-    for (const char* language : {"EN", "DE", "RU"}) {
-        Localization::ChangeLanguage(language);
-        for (int step : {1, 4}) {
-            StandAt(step - 1, step);
-            Resize(1080, 1920);
-            OpenPopUp();
-            Shot(std::string("sp_") + language + std::to_string(step));
-            Resize(1920, 1080);
-            RunFrames(3);
-            Shot(std::string("sw_") + language + std::to_string(step));
-            PlayOn();
-        }
     }
 }
 

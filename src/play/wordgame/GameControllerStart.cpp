@@ -1,0 +1,166 @@
+#include <algorithm>
+
+#include "core/remote_config/RemoteConfigManager.h"
+#include "core/remote_config/models/GamePlay_RCSettings.h"
+#include "game/currency/CurrencyManager.h"
+#include "game/game_flow/ports/AdsPort.h"
+#include "game/game_flow/ports/StreakPort.h"
+#include "game/profile/Profile.h"
+#include "game/session/LevelSession.h"
+#include "play/PlayEvents.h"
+#include "play/tutorials/TutorialManager.h"
+#include "play/wordgame/BeesParticleManager.h"
+#include "play/wordgame/GameController.h"
+#include "play/wordgame/WordGameEvents.h"
+#include "ui/popups/PopUp.h"
+
+namespace corvel {
+namespace {
+
+using Self = GameController;
+
+/// Free bees are seen waiting for this long before they set out.
+constexpr float freeBeesSeconds = 1;
+
+bool IsBees(const RewardData& reward) {
+    return reward.Currency_Key == RewardData::BEES_CURR_KEY;
+}
+
+/// As many of them as the level can use.
+int UsableBees(int bees, const LevelSession& session) {
+    const auto rules = RemoteConfigManager::GamePlaySettings();
+    return std::min({bees, rules ? rules->BEES_USED_AT_START : 0, session.AmountOfWordsAceptingBees()});
+}
+
+void ShowFreeBees(int amount) {
+    GEvent_Controller_FreeBees_Given{.amountOfFreeBees = amount}.FireEvent();
+}
+
+}  // namespace
+
+void GameController::StartMe() {
+    const auto session = currentSession();
+    if (!session) return;
+    FireHiddenLight();
+    session->hasChest = false;
+    session->chestNotificationActive = false;
+    InitializeCheckList = {
+        {"StarterKit", Bind(this, &Self::CheckStarterKit)},
+        {"DailyGift", Bind(this, &Self::CheckDailyGift), 0, {"StarterKit"}},
+        {"Anim", Bind(this, &Self::EnterAnimation)},
+        {"Rate", Bind(this, &Self::CheckRatePopup)},
+        {"Streak", Bind(this, &Self::CheckStreakPopUp)},
+        {"Bees", Bind(this, &Self::StartingBeesCheck)},
+        {"NewGameMode", CheckNewGameModePopUp},
+        {"Tutorial", Bind(&*tutorialManager, &TutorialManager::CheckTutorials)},
+        {"Notifications", Bind(this, &Self::CheckNotifications)},
+        {"Game", Bind(this, &Self::GameStart)},
+    };
+    LaunchCheckList(false, -1);
+}
+
+void GameController::Initialize_GC_Satellites() {
+    GEvent_GC_InitializeSatelites started;
+    started.Description = "GC is Initializing it's Satellites";
+    started.UserEvent = false;
+    started.FireEvent();
+}
+
+void GameController::FireHiddenLight() {
+    GEvent_Data_OnHiddenAdded check;
+    check.Description = "Data: check hidden words notification";
+    check.FireEvent();
+}
+
+void GameController::CheckStreakPopUp(const GCCheckParameters& p) {
+    const auto profile = Profile::instance();
+    if (!profile || !profile->Progression().Unlock_Streak || currentSession()->StreakChecked) return p.Report(false);
+
+    StreakPort& streak = StreakPort::Current();
+    if (streak.LastStreak() == streak.CurrentStreak()) {
+        if (!streak.HasToShowStreakPopup()) {
+            GiveBeesWithoutPopup();
+            return p.Report(false);
+        }
+        streak.IncreaseCompletedStreakPopupCounter();
+    }
+    afterStreakPopUp_Parameters = p;
+    StreakPort::OnPopUpClosed.AddUnique(this, &Self::AfterStreakPopUp);
+    PopUp::ShowAdvancedPopUp(PopUp::STREAK_ADV_POPUP);
+}
+
+void GameController::GiveBeesWithoutPopup() {
+    std::vector<RewardData> rewards = StreakPort::Current().GiveCurrentStreak(true);
+    const auto first = std::ranges::find_if(rewards, IsBees);
+    const int bees = first != rewards.end() ? first->Amount : 0;
+    std::erase_if(rewards, IsBees);
+    RewardData::GiveRewardsToPlayer(rewards, false);
+    if (bees > 0) ShowFreeBees(UsableBees(bees, *currentSession()));
+}
+
+void GameController::AfterStreakPopUp() {
+    StreakPort::OnPopUpClosed.Remove(this, &Self::AfterStreakPopUp);
+    std::exchange(afterStreakPopUp_Parameters, {}).Report(true);
+}
+
+void GameController::StartingBeesCheck(const GCCheckParameters& p) {
+    const auto session = currentSession();
+    int granted = 0;
+    for (const RewardData& reward : session->ThisLevelStreak) granted += IsBees(reward) ? reward.Amount : 0;
+    const int freeBees = UsableBees(granted, *session);
+    const auto launch = [p, freeBees] { p.Report(StartingBees(false, freeBees)); };
+
+    const auto hive = BeesParticleManager::i();
+    const int unseen = hive ? freeBees - hive->GetAmountOfFreeBeesActive() : 0;
+    if (session->StartBeesLaunched || unseen <= 0) return launch();
+    ShowFreeBees(unseen);
+    After(Seconds(freeBeesSeconds), launch);
+}
+
+bool GameController::StartingBees(bool Force, int freeBees) {
+    const auto session = currentSession();
+    const auto rules = RemoteConfigManager::GamePlaySettings();
+    const auto wallet = CurrencyManager::i();
+    if (!session || !rules || !wallet) return false;
+    const int levelID = session->Parameters().ID;
+    if (levelID > 0 && levelID < rules->BEES_NO_BEES_UNTIL_LEVEL) return false;
+
+    const int wanted = std::min(freeBees + wallet->GetCurrency(CurrencyManager::BEES), rules->BEES_USED_AT_START);
+    if (session->StartBeesLaunched && !Force) return wanted > 0;
+
+    const int applied = session->StartingBees(wanted);
+    if (applied > freeBees) {
+        wallet->RemoveCurrency_UpdateUIInstant(CurrencyManager::BEES, applied - freeBees);
+        GEvent_Currency_AddedCurrency{.Type = CurrencyManager::BEES}.FireEvent();
+        GEvent_Controller_HintTaken{.Hint_Type = CurrencyManager::BEES}.FireEvent();
+    }
+    return applied > 0;
+}
+
+void GameController::CheckNewGameModePopUp(const GCCheckParameters& p) {
+    const auto profile = Profile::instance();
+    if (!profile || profile->IsWordGameModeShowed()) return p.Report(false);
+    PopUp::ShowAdvancedPopUp(PopUp::NEW_GAME_MODE_POPUP, WhatsNewPopUpAdvanceConfig([p] { p.Report(true); }));
+}
+
+void GameController::GameStart(const GCCheckParameters& p) {
+    // The wheel does not wait for the checks, so the level may have been won before them.
+    if (isLevelFinished) return;
+    PlayerBlocker->SetActive(false);
+    BannerCloserCor.Stop();
+    BannerCloserCor = Start(BannerCloser());
+    AdsPort::Current().Banner_Show();
+    const auto session = currentSession();
+    p.Report(true);
+    if (session) session->IsGameSceneStarted = true;
+    FinishIfSolved();
+}
+
+// A level may have been saved between a rocket's last word and its landing.
+void GameController::FinishIfSolved() {
+    if (isLevelFinished || lastWordLanding) return;
+    const auto session = currentSession();
+    if (session && session->WordsRemaining() == 0) LevelFinished();
+}
+
+}  // namespace corvel

@@ -1,5 +1,6 @@
 #include "app/FeatureScreens.h"
 
+#include "play/wordgame/NewHiddenWordsPopUp.h"
 #include "progression/unlocks/PopUpNewLevel.h"
 #include "progression/unlocks/PopUpWin.h"
 #include "rewards/chest/ChestPopUp.h"
@@ -25,6 +26,7 @@ AdvancedPopUpSettings FeatureScreens() {
 
         // Play.
         {PopUp::STREAK_ADV_POPUP, BuildStreakPopUp},
+        {PopUp::HIDDEN_WORDS_ADV_POPUP, BuildHiddenWordsPopUp},
 
         // Progression.
         {PopUp::WIN_ADV_POPUP, BuildPopUpWin},

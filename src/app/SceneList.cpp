@@ -8,6 +8,7 @@
 #include "game/game_flow/splash/SplashView.h"
 #include "game/puzzle_tables/LevelParameters.h"
 #include "play/corvel/CorvelScene.h"
+#include "play/wordgame/WordScene.h"
 
 namespace corvel {
 namespace {
@@ -29,6 +30,7 @@ void RegisterScenes() {
     Scenes::Register(GameFlow::loadingScene, BuildLoadingScene);
     Scenes::Register(GameFlow::menuScene, BuildMenuScene);
     Scenes::Register(CORVEL_GAMESCENE, BuildCorvelScene);
+    Scenes::Register(WORDGAME_GAMESCENE, BuildWordScene);
 }
 
 }  // namespace corvel

@@ -11,7 +11,7 @@
 #include "game/session/SessionEvents.h"
 #include "play/PlayEvents.h"
 #include "play/wordgame/SingleLetter.h"
-#include "play/wordgame/UILetter.h"
+#include "play/wordgame/panel/UILetter.h"
 #include "play/wordgame/WordGameEvents.h"
 #include "ui/FlowEvents.h"
 #include "ui/widgets/FadeCanvas.h"

@@ -9,7 +9,7 @@
 #include "game/session/LevelSession.h"
 #include "play/PlayEvents.h"
 #include "play/tutorials/TutorialManager.h"
-#include "play/wordgame/BeesParticleManager.h"
+#include "play/wordgame/panel/BeesParticleManager.h"
 #include "play/wordgame/GameController.h"
 #include "play/wordgame/WordGameEvents.h"
 #include "ui/popups/PopUp.h"

@@ -26,6 +26,10 @@ private:
 
 }  // namespace
 
+void AddEmptyNotice(Node& rows, Node& parent, const std::string& text, const Place& place) {
+    rows.Add<EmptyNotice>(AddSentence(parent, text, place).GetNode());
+}
+
 ScrollList AddScrollList(Node& parent, const std::string& emptyText, const Place& place) {
     Node& node = AddNode(parent, "List", place);
     ScrollView& scroll = ScrollView::AddVertical(node);
@@ -34,7 +38,7 @@ ScrollList AddScrollList(Node& parent, const std::string& emptyText, const Place
     // Lips and badges reach a little beyond their rows.
     layout.SetChildSizes(ChildSize::Expanded, ChildSize::Kept).SetPadding({.top = 12, .bottom = 24});
     content.Add<ContentSizeFitter>(SizeFit::Unconstrained, SizeFit::Preferred);
-    if (!emptyText.empty()) content.Add<EmptyNotice>(AddSentence(node, emptyText, Fill(margin)).GetNode());
+    if (!emptyText.empty()) AddEmptyNotice(content, node, emptyText, Fill(margin));
     return {node, scroll, content};
 }
 

@@ -29,6 +29,7 @@ bool Player::IsLevelUnderWay() {
 Player::Player(Driver& driver) : driver(driver) {
     TeachScreens(*this);
     TeachCorvelMode(*this);
+    TeachWordMode(*this);
 }
 
 void Player::Play(int levels) {

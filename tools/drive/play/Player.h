@@ -56,10 +56,14 @@ private:
     std::vector<Seen> targets;
 };
 
+/// Drags over the wheel's letters. False, and nothing is done, if they are not all there to be touched.
+bool Spell(Hand& hand, const std::string& word);
+
 // The rows of the table, a file to each of these.
 
 /// Everything outside the levels' boards.
 void TeachScreens(Player& player);
 void TeachCorvelMode(Player& player);
+void TeachWordMode(Player& player);
 
 }  // namespace corvel::drive

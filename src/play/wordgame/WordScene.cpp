@@ -1,0 +1,168 @@
+#include "play/wordgame/WordScene.h"
+
+#include "engine/draw/HitArea.h"
+#include "game/currency/CurrencyManager.h"
+#include "game/currency/CurrencyUI.h"
+#include "game/game_flow/level/HeadsUpBar.h"
+#include "game/profile/Profile.h"
+#include "play/UIButtonNotification.h"
+#include "play/VideoCoins.h"
+#include "play/hints/UIHintView.h"
+#include "play/tutorials/SwipeTutorialView.h"
+#include "play/tutorials/TutorialManager.h"
+#include "play/wordgame/GameController.h"
+#include "play/wordgame/HiddenShake_listener.h"
+#include "play/wordgame/InGameUIController.h"
+#include "play/wordgame/NewHiddenInGameButtonController.h"
+#include "play/wordgame/WordGameEvents.h"
+#include "play/wordgame/WordViews.h"
+#include "play/wordgame/panel/WordsPanelView.h"
+#include "ui/background/BackgroundCanvas.h"
+#include "ui/kit/Kit.h"
+#include "ui/widgets/FadeCanvas.h"
+
+namespace corvel {
+namespace {
+
+// The controls are the wheel, the preview above it and three buttons to each side. Upright they lie below the words;
+// wide they lie to their right, and the quests and the levels move up into the bar.
+
+/// The share of a tall or broad window's spare room that lies below or right of the controls.
+constexpr float spare = 0.2F;
+constexpr Vec2 leastBoard{1920, 1580};
+
+kit::Place ControlsPlace() {
+    return kit::At({0.5F, spare}, {1080, 880}, {0, 440 - spare * leastBoard.y})
+        .Wide(kit::At({1 - spare, 0.5F}, {980, 740}, {spare * leastBoard.x - 505, 0}));
+}
+
+kit::Place WordsPlace() {
+    const kit::Place::Box upright{{0, 2 * spare}, {1, 1}, {0, 0}, {-60, 0}};
+    kit::Place place{upright};
+    place.upright.sizeDelta.y = 2 * spare * leastBoard.y - 900;
+    place.upright.position.y = -place.upright.sizeDelta.y / 2;
+    const float trim = 2 * spare * leastBoard.x - 1040;
+    place.wide = {{0, 0}, {1 - 2 * spare, 1}, {30 + trim / 2, 4}, {trim, -24}};
+    return place;
+}
+
+kit::Place PreviewPlace() {
+    return kit::Top({660, 104}, {0, 46}).Wide(kit::Top({620, 104}, {0, 0}));
+}
+
+/// `side` is -1 for the left and 1 for the right, and `row` counts from 0 at the top. The columns bend round the wheel.
+kit::Place ButtonPlace(float side, int row, float size = hintButtonSize.x) {
+    const float y = 590 - 230 * static_cast<float>(row);
+    const float bulge = row == 1 ? 16 : 0;
+    return kit::At({0.5F, 0}, Vec2(size), {side * (422 + bulge), y - 6})
+        .Wide(kit::At({0.5F, 0}, Vec2(size), {side * (378 + bulge), y - 14}));
+}
+
+/// Beside the preview, or in the bar.
+kit::Place CornerPlace(float side) {
+    const Vec2 size{124, 124};
+    return kit::At({0.5F, spare}, size, {side * 422, 800 - spare * leastBoard.y})
+        .Wide(kit::TopLeft(size, {side < 0 ? 332 : 478, 46 - HeadsUpBar::height}));
+}
+
+UIButtonNotification& AddLight(const kit::IconButton& button) {
+    auto& light = button.node.Add<UIButtonNotification>();
+    light.background = button.slab.FaceShape();
+    light.outline = button.slab.LipShape();
+    light.animator = button.animator;
+    kit::AddBump(button.animator, "HiddenCompleted", button.body, 0.6F);
+    return light;
+}
+
+void SetLightColors(InGameUIController& headsUp) {
+    headsUp.defaultColor = kit::cream.face;
+    headsUp.outlineDefaultColor = kit::cream.lip;
+    headsUp.iconDefaultColor = kit::cream.text;
+    headsUp.notificationColor = kit::gold.face;
+    headsUp.outlineNotificationColor = kit::gold.lip;
+    headsUp.iconNotificationColor = kit::gold.text;
+}
+
+void AddCornerButtons(Node& board, InGameUIController& headsUp) {
+    const auto quests = kit::AddIconButton(board, "Quests", "icon/scroll", kit::cream, CornerPlace(-1));
+    quests.button.OnClick.Add(&headsUp, &InGameUIController::ShowQuestPopUp);
+    headsUp.questNotifiation = AddLight(quests);
+    headsUp.questNotifiation->icon = quests.icon;
+    const auto levels = kit::AddIconButton(board, "Levels", "icon/list-numbers-bold", kit::cream, CornerPlace(1));
+    levels.button.OnClick.Add(&headsUp, &InGameUIController::OpenLevelsMenu);
+}
+
+/// The badge counts the words that the end of the level will pay for.
+void AddHiddenCount(NewHiddenInGameButtonController& hidden, Node& face) {
+    hidden.myText = kit::AddBadge(face, "").label;
+    hidden.UpdateText(0);
+    GEvent_Data_OnHiddenAdded::RegisterListener(&hidden, [&hidden](GEvent_Data_OnHiddenAdded& /*event*/) {
+        if (const auto profile = Profile::instance()) hidden.UpdateText(static_cast<int>(profile->HiddenSet.size()));
+    });
+}
+
+Node& AddHiddenWordsButton(Node& controls, InGameUIController& headsUp, CurrencyUI& coins) {
+    const auto book = kit::AddIconButton(controls, "HiddenWords", "emoji/open-book", kit::cream, ButtonPlace(-1, 0));
+    book.button.OnClick.Add(&headsUp, &InGameUIController::OpenHidden);
+    headsUp.hiddenNotification = AddLight(book);
+
+    // On an animator of its own, whose speed the listener changes for good.
+    Node& icon = book.icon.GetNode();
+    auto& shaker = icon.Add<Animator>();
+    kit::AddShake(shaker, "x2Shake", icon, 0.9F);
+    icon.Add<HiddenShake_listener>().ShakeAnim = shaker;
+
+    auto& hidden = book.node.Add<NewHiddenInGameButtonController>();
+    hidden.moneyCur = coins;
+    hidden.AnimationTarget = coins.AnimationTarget();
+    AddHiddenCount(hidden, book.slab.Face());
+    return book.node;
+}
+
+void AddHints(Node& controls) {
+    ShakeWhenIdle(AddHintButton(controls, CurrencyManager::HINT, ButtonPlace(1, 0)));
+    AddHintButton(controls, CurrencyManager::BULLSEYE, ButtonPlace(1, 1));
+    AddHintButton(controls, CurrencyManager::ROCKET, ButtonPlace(1, 2));
+    AddHintButton(controls, CurrencyManager::BEES, ButtonPlace(-1, 2));
+}
+
+}  // namespace
+
+void BuildWordScene(Node& scene) {
+    Node& controllers = scene.AddChild("Controllers");
+    auto& level = controllers.Add<GameController>();
+    auto& headsUp = controllers.Add<InGameUIController>();
+    SetLightColors(headsUp);
+    level.tutorialManager = controllers.Add<TutorialManager>();
+    level.tutorialManager->tutorials.Set(TutorialManager::SWIPE_TUTORIAL, TutorialManager::noLevel);
+    level.bgCanvas = BuildBackground(scene);
+
+    const kit::ScreenCanvas screen = kit::AddCanvas(scene, "Level");
+    level.fCanvas = screen.root.Add<FadeCanvas>();
+    level.fCanvas->myCG = screen.group;
+    const HeadsUpBar bar = AddHeadsUpBar(screen.content, level, headsUp);
+
+    Node& board = kit::AddNode(screen.content, "Board", kit::Inset(0, 0, HeadsUpBar::height, kit::bannerHeight));
+    level.canvasGroup = board.Add<OpacityGroup>();
+    Node& words = kit::AddNode(board, "Words", WordsPlace());
+    Node& panel = AddWordsPanel(words, kit::Fill()).GetNode();
+    AddCornerButtons(board, headsUp);
+
+    Node& controls = kit::AddNode(board, "Controls", ControlsPlace());
+    const WheelView wheel = AddWheel(controls, kit::Bottom({660, 660}, {0, 40}).Wide(kit::Bottom({600, 600}, {0, 24})));
+    Node& hiddenWords = AddHiddenWordsButton(controls, headsUp, *bar.coins.GetNode().Get<CurrencyUI>());
+    VideoCoins::Current().AddCoinButton(controls, ButtonPlace(-1, 1, 150));
+    AddHints(controls);
+    AddPraise(controls, PreviewPlace());
+    AddWordPreview(controls, hiddenWords, PreviewPlace());
+    AddFlyingLetters(board);
+    AddBees(board, kit::At({0.5F, spare}, {660, 100}, {0, 780 - spare * leastBoard.y})
+                       .Wide(kit::At({1 - spare, 0.5F}, {600, 100}, {spare * leastBoard.x - 505, 320})));
+
+    level.PlayerBlocker = kit::AddNode(screen.root, "PlayerBlocker").Add<HitArea>().GetNode();
+    level.PlayerBlocker->SetActive(false);
+
+    AddSwipeTutorial(scene, wheel.node, panel, wheel.shuffle, kit::Top({900, 170}, {0, 24}));
+}
+
+}  // namespace corvel

@@ -223,8 +223,7 @@ int LevelSession::WordsRemaining() const {
 }
 
 bool LevelSession::AreWordsSound() const {
-    // With every word found and the level not finished, nothing is left that could finish it.
-    if (IsGameEnded() || words.size() > MAX_WORDS) return false;
+    if (words.empty() || words.size() > MAX_WORDS) return false;
     const std::multiset<char32_t> wheel = LettersOf(MainWord_Shuffled);
     if (wheel.size() > mostWheelLetters || wheel != LettersOf(MainWord)) return false;
 

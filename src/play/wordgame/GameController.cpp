@@ -11,8 +11,8 @@
 #include "game/session/SessionEvents.h"
 #include "play/PlayEvents.h"
 #include "play/wordgame/SingleLetter.h"
-#include "play/wordgame/panel/UILetter.h"
 #include "play/wordgame/WordGameEvents.h"
+#include "play/wordgame/panel/UILetter.h"
 #include "ui/FlowEvents.h"
 #include "ui/widgets/FadeCanvas.h"
 
@@ -85,7 +85,8 @@ void GameController::Check_Chest_Win(const GEvent_Data_WordIsCorrect& info) {
 
 void GameController::FireMotivationalWords(bool isLastWord, bool hasChest, bool isMainWord) {
     After(Seconds(praiseDelay), [=] {
-        GEvent_Game_ShowMotivationalWord praise{.isLastWord = isLastWord, .hasChest = hasChest, .isMainWord = isMainWord};
+        GEvent_Game_ShowMotivationalWord praise{
+            .isLastWord = isLastWord, .hasChest = hasChest, .isMainWord = isMainWord};
         praise.Description = "GE: Mostramos palabra motivacional";
         praise.FireEvent();
     });

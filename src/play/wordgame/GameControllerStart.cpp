@@ -9,9 +9,10 @@
 #include "game/session/LevelSession.h"
 #include "play/PlayEvents.h"
 #include "play/tutorials/TutorialManager.h"
-#include "play/wordgame/panel/BeesParticleManager.h"
 #include "play/wordgame/GameController.h"
+#include "play/wordgame/StreakStep.h"
 #include "play/wordgame/WordGameEvents.h"
+#include "play/wordgame/panel/BeesParticleManager.h"
 #include "ui/popups/PopUp.h"
 
 namespace corvel {
@@ -22,18 +23,14 @@ using Self = GameController;
 /// Free bees are seen waiting for this long before they set out.
 constexpr float freeBeesSeconds = 1;
 
-bool IsBees(const RewardData& reward) {
-    return reward.Currency_Key == RewardData::BEES_CURR_KEY;
-}
-
-/// As many of them as the level can use.
-int UsableBees(int bees, const LevelSession& session) {
+/// The bees that the streak has granted, as far as the level can use them.
+int FreeBeesOf(const LevelSession& session) {
+    int granted = 0;
+    for (const RewardData& reward : session.ThisLevelStreak) {
+        if (reward.Currency_Key == RewardData::BEES_CURR_KEY) granted += reward.Amount;
+    }
     const auto rules = RemoteConfigManager::GamePlaySettings();
-    return std::min({bees, rules ? rules->BEES_USED_AT_START : 0, session.AmountOfWordsAceptingBees()});
-}
-
-void ShowFreeBees(int amount) {
-    GEvent_Controller_FreeBees_Given{.amountOfFreeBees = amount}.FireEvent();
+    return std::min({granted, rules ? rules->BEES_USED_AT_START : 0, session.AmountOfWordsAceptingBees()});
 }
 
 }  // namespace
@@ -90,12 +87,7 @@ void GameController::CheckStreakPopUp(const GCCheckParameters& p) {
 }
 
 void GameController::GiveBeesWithoutPopup() {
-    std::vector<RewardData> rewards = StreakPort::Current().GiveCurrentStreak(true);
-    const auto first = std::ranges::find_if(rewards, IsBees);
-    const int bees = first != rewards.end() ? first->Amount : 0;
-    std::erase_if(rewards, IsBees);
-    RewardData::GiveRewardsToPlayer(rewards, false);
-    if (bees > 0) ShowFreeBees(UsableBees(bees, *currentSession()));
+    PayStreakStep();
 }
 
 void GameController::AfterStreakPopUp() {
@@ -105,15 +97,13 @@ void GameController::AfterStreakPopUp() {
 
 void GameController::StartingBeesCheck(const GCCheckParameters& p) {
     const auto session = currentSession();
-    int granted = 0;
-    for (const RewardData& reward : session->ThisLevelStreak) granted += IsBees(reward) ? reward.Amount : 0;
-    const int freeBees = UsableBees(granted, *session);
+    const int freeBees = FreeBeesOf(*session);
     const auto launch = [p, freeBees] { p.Report(StartingBees(false, freeBees)); };
 
     const auto hive = BeesParticleManager::i();
     const int unseen = hive ? freeBees - hive->GetAmountOfFreeBeesActive() : 0;
     if (session->StartBeesLaunched || unseen <= 0) return launch();
-    ShowFreeBees(unseen);
+    GEvent_Controller_FreeBees_Given{.amountOfFreeBees = unseen}.FireEvent();
     After(Seconds(freeBeesSeconds), launch);
 }
 

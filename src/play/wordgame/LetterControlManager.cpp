@@ -19,7 +19,8 @@ void LetterControlManager::Initialize(GEvent_GC_InitializeSatelites& /*info*/) {
     // The last level may have been left in the middle of a drag.
     SingleLetter::ForgetDrag();
     SingleLetter::CanDrag = false;
-    if (const auto backgrounds = BackgroundCanvasManager::i()) myImage->SetColor(backgrounds->GetCurrentEmptyCellColor());
+    if (const auto backgrounds = BackgroundCanvasManager::i())
+        myImage->SetColor(backgrounds->GetCurrentEmptyCellColor());
     currentSession = GameController::currentSession();
     if (!currentSession) return;
     initial_RL_RadiusFactor = RadialLayout->RelativeRadiusFactor();

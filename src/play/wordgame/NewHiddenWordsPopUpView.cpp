@@ -68,7 +68,8 @@ NewHiddenWordsPopUp& BuildHiddenWordsPopUp(Node& parent) {
     sheet.animator.FindClip("enter")->OnEnd(Bind(&screen, &NewHiddenWordsPopUp::ANIMATOR_SetClickable));
     sheet.animator.FindClip("exit")->OnEnd(Bind(&screen, &NewHiddenWordsPopUp::ANIMATOR_CLOSEPOPUP));
 
-    Node& panel = kit::AddNode(kit::AddScrollList(sheet.body).content, "Words", kit::Center({820, screen.initialHeight}));
+    Node& panel =
+        kit::AddNode(kit::AddScrollList(sheet.body).content, "Words", kit::Center({820, screen.initialHeight}));
     screen.MainPanel = panel;
     auto& height = sheet.panel.Add<SheetHeight>(panel);
     kit::Arrange(panel, [&height](bool wide) { height.most = wide ? largest.wide->y : largest.upright.y; });

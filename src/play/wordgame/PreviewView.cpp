@@ -22,7 +22,8 @@ Animator& AddVerdicts(Node& body, Shape& pill) {
         .Alpha(group, {{0.15F, 1}, {0.4F, 0}})
         .Tint(pill, kit::green.face, kit::green.face);
     animator.AddState("OnWrongAnim", 0.7F)
-        .Nudge(body, {{0, {0, 0}}, {0.06F, {-22, 0}}, {0.14F, {20, 0}}, {0.22F, {-13, 0}}, {0.3F, {7, 0}}, {0.36F, {0, 0}}})
+        .Nudge(body,
+               {{0, {0, 0}}, {0.06F, {-22, 0}}, {0.14F, {20, 0}}, {0.22F, {-13, 0}}, {0.3F, {7, 0}}, {0.36F, {0, 0}}})
         .Alpha(group, {{0.5F, 1}, {0.7F, 0}})
         .Tint(pill, kit::pink.face, kit::pink.face);
     return animator;
@@ -38,15 +39,30 @@ ParticleEmitter& AddBurst(Node& parent, std::string name, ParticleStyle style) {
 void AddPraiseParticles(Node& node, MotivationalWords& praise) {
     using enum ParticleStyle::Shape;
     const Vec2 area{460, 50};
-    praise.haloParticles = AddBurst(
-        node, "Halo",
-        {.burst = 8, .area = area, .speed = {0, 50}, .shape = Glow, .size = {220, 320}, .colors = {kit::white.WithAlpha(0.5F)}});
+    praise.haloParticles = AddBurst(node, "Halo",
+                                    {.burst = 8,
+                                     .area = area,
+                                     .speed = {0, 50},
+                                     .shape = Glow,
+                                     .size = {220, 320},
+                                     .colors = {kit::white.WithAlpha(0.5F)}});
     praise.flashParticles = AddBurst(node, "Flash",
-                                     {.burst = 22, .area = area, .speed = {200, 560}, .drag = 3, .spin = {-120, 120},
-                                      .shape = Sparkle, .size = {34, 70}, .colors = {kit::white, kit::gold.face}});
+                                     {.burst = 22,
+                                      .area = area,
+                                      .speed = {200, 560},
+                                      .drag = 3,
+                                      .spin = {-120, 120},
+                                      .shape = Sparkle,
+                                      .size = {34, 70},
+                                      .colors = {kit::white, kit::gold.face}});
     praise.smokeParticles = AddBurst(node, "Smoke",
-                                     {.burst = 20, .area = area, .speed = {140, 420}, .drag = 4, .size = {40, 100},
-                                      .colors = {kit::white.WithAlpha(0.7F)}, .sizeOverLife = {{0, 1}, {1, 0.3F}}});
+                                     {.burst = 20,
+                                      .area = area,
+                                      .speed = {140, 420},
+                                      .drag = 4,
+                                      .size = {40, 100},
+                                      .colors = {kit::white.WithAlpha(0.7F)},
+                                      .sizeOverLife = {{0, 1}, {1, 0.3F}}});
 }
 
 Animator& AddPraiseClips(Node& word) {
@@ -73,7 +89,9 @@ void AddWordPreview(Node& parent, Node& hiddenWordsButton, const kit::Place& pla
     const Vec2 least{150, 104};
     Shape& rim = kit::AddPanel(body, kit::white, Shape::round, kit::Center(least));
     Node& frame = rim.GetNode();
-    frame.Add<HorizontalLayout>().SetChildSizes(ChildSize::Expanded, ChildSize::Expanded).SetPadding({.left = 48, .right = 48});
+    frame.Add<HorizontalLayout>()
+        .SetChildSizes(ChildSize::Expanded, ChildSize::Expanded)
+        .SetPadding({.left = 48, .right = 48});
     frame.Add<LayoutElement>().SetMinSize(least);
     frame.Add<ContentSizeFitter>(SizeFit::Preferred, SizeFit::Unconstrained);
     Shape& pill = kit::AddPanel(frame, kit::orange.face, Shape::round, kit::Fill(5));

@@ -27,22 +27,26 @@ namespace {
 // The controls are the wheel, the preview above it and three buttons to each side. Upright they lie below the words;
 // wide they lie to their right, and the quests and the levels move up into the bar.
 
-/// The share of a tall or broad window's spare room that lies below or right of the controls.
+/// The share of a tall or broad window's spare room that lies below or right of the controls. The words get the rest.
 constexpr float spare = 0.2F;
-constexpr Vec2 leastBoard{1920, 1580};
+/// The point of the board that moves with them, from the bottom edge when upright and from the right edge when wide.
+constexpr float uprightPin = spare * 1580;
+constexpr float widePin = spare * 1920;
 
-kit::Place ControlsPlace() {
-    return kit::At({0.5F, spare}, {1080, 880}, {0, 440 - spare * leastBoard.y})
-        .Wide(kit::At({1 - spare, 0.5F}, {980, 740}, {spare * leastBoard.x - 505, 0}));
+/// For a child of the board: by the height of its middle above the controls' foot, and its offset from their axis.
+kit::Place UprightAt(Vec2 size, Vec2 spot) {
+    return kit::At({0.5F, spare}, size, {spot.x, spot.y - uprightPin});
+}
+
+/// The same on a wide screen, where the height is measured from their middle.
+kit::Place WideAt(Vec2 size, float y) {
+    return kit::At({1 - spare, 0.5F}, size, {widePin - 515, y});
 }
 
 kit::Place WordsPlace() {
-    const kit::Place::Box upright{{0, 2 * spare}, {1, 1}, {0, 0}, {-60, 0}};
-    kit::Place place{upright};
-    place.upright.sizeDelta.y = 2 * spare * leastBoard.y - 900;
-    place.upright.position.y = -place.upright.sizeDelta.y / 2;
-    const float trim = 2 * spare * leastBoard.x - 1040;
-    place.wide = {{0, 0}, {1 - 2 * spare, 1}, {30 + trim / 2, 4}, {trim, -24}};
+    kit::Place place = kit::Inset(36, 36, 0, 900 - uprightPin).Wide(kit::Inset(36, 1010 - widePin, 0, 24));
+    place.upright.anchorMin.y = spare;
+    place.wide->anchorMax.x = 1 - spare;
     return place;
 }
 
@@ -61,8 +65,7 @@ kit::Place ButtonPlace(float side, int row, float size = hintButtonSize.x) {
 /// Beside the preview, or in the bar.
 kit::Place CornerPlace(float side) {
     const Vec2 size{124, 124};
-    return kit::At({0.5F, spare}, size, {side * 422, 800 - spare * leastBoard.y})
-        .Wide(kit::TopLeft(size, {side < 0 ? 332 : 478, 46 - HeadsUpBar::height}));
+    return UprightAt(size, {side * 422, 790}).Wide(kit::TopLeft(size, {side < 0 ? 332 : 478, 46 - HeadsUpBar::height}));
 }
 
 UIButtonNotification& AddLight(const kit::IconButton& button) {
@@ -144,11 +147,10 @@ void BuildWordScene(Node& scene) {
 
     Node& board = kit::AddNode(screen.content, "Board", kit::Inset(0, 0, HeadsUpBar::height, kit::bannerHeight));
     level.canvasGroup = board.Add<OpacityGroup>();
-    Node& words = kit::AddNode(board, "Words", WordsPlace());
-    Node& panel = AddWordsPanel(words, kit::Fill()).GetNode();
+    Node& panel = AddWordsPanel(board, WordsPlace()).GetNode();
     AddCornerButtons(board, headsUp);
 
-    Node& controls = kit::AddNode(board, "Controls", ControlsPlace());
+    Node& controls = kit::AddNode(board, "Controls", UprightAt({1080, 880}, {0, 440}).Wide(WideAt({980, 740}, 0)));
     const WheelView wheel = AddWheel(controls, kit::Bottom({660, 660}, {0, 40}).Wide(kit::Bottom({600, 600}, {0, 24})));
     Node& hiddenWords = AddHiddenWordsButton(controls, headsUp, *bar.coins.GetNode().Get<CurrencyUI>());
     VideoCoins::Current().AddCoinButton(controls, ButtonPlace(-1, 1, 150));
@@ -156,8 +158,7 @@ void BuildWordScene(Node& scene) {
     AddPraise(controls, PreviewPlace());
     AddWordPreview(controls, hiddenWords, PreviewPlace());
     AddFlyingLetters(board);
-    AddBees(board, kit::At({0.5F, spare}, {660, 100}, {0, 780 - spare * leastBoard.y})
-                       .Wide(kit::At({1 - spare, 0.5F}, {600, 100}, {spare * leastBoard.x - 505, 320})));
+    AddBees(board, UprightAt({660, 100}, {0, 780}).Wide(WideAt({600, 100}, 320)));
 
     level.PlayerBlocker = kit::AddNode(screen.root, "PlayerBlocker").Add<HitArea>().GetNode();
     level.PlayerBlocker->SetActive(false);

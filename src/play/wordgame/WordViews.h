@@ -10,7 +10,8 @@ struct WheelView {
     Node& shuffle;
 };
 
-/// The letter wheel, 600 to 660 across, with its line and its shuffle button. Its letters are named "Letter0" and so on.
+/// The letter wheel, 600 to 660 across, with its line and its shuffle button. Its letters are named "Letter0" and so
+/// on.
 WheelView AddWheel(Node& parent, const kit::Place& place);
 
 /// The word being dragged, on a pill 104 high that grows about the middle of `place`.

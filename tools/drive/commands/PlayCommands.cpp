@@ -28,11 +28,18 @@ Json::Object Answer(Driver& /*driver*/, Arguments& arguments) {
     return {{"level", level.ID}, {"words", words}};
 }
 
+Json::Object SpellWord(Driver& driver, Arguments& arguments) {
+    const std::string word = arguments.Rest("WORD");
+    if (!Spell(driver.PlayerHand(), word)) throw std::runtime_error("the wheel does not offer the letters of " + word);
+    return {};
+}
+
 }  // namespace
 
 void AddPlayCommands(Driver& driver) {
     driver.Add("play", Play);
     driver.Add("answer", Answer);
+    driver.Add("spell", SpellWord);
 }
 
 }  // namespace corvel::drive

@@ -1,0 +1,65 @@
+#include <algorithm>
+
+#include "tests/support/CorvelJourney.h"
+
+namespace corvel {
+namespace {
+
+class StreakJourney : public CorvelJourney {
+protected:
+    static constexpr int overtime = 600;
+
+    StreakJourney() {
+        SetRemote("STREAK", Json::Object{{"STREAK_REWARDS", "0b,1b,2b"},
+                                         {"STREAK_OVERTIME", overtime},
+                                         {"SHOW_COMPLETED_POPUP_COUNT", 1},
+                                         {"PROGLVL_STREAK_POPUP", 4}});
+    }
+
+    /// Plays on until a word level has passed its streak check.
+    void EnterNextWordLevel() {
+        do {
+            Play(1);
+            GoToBoard();
+        } while (!Saves()["session"]["StreakChecked"].AsBool() || Scene() != "Game");
+    }
+
+    int64_t Step() { return Saves()["profile"]["_Current_Streak"].AsInteger(); }
+
+    int64_t WordsWithCoins() {
+        const Json words = Saves()["session"]["_Words"];
+        return std::ranges::count_if(words.AsArray(), [](const Json& word) {
+            return word["_Letters"].AsArray().back()["_State"].AsInteger() == 4;
+        });
+    }
+};
+
+TEST_F(StreakJourney, EachWordLevelAdvancesItAndBringsItsBeesUntilALongAbsence) {
+    Reach(1);
+    for (const int bees : {0, 1, 2, 2, 2}) {
+        EnterNextWordLevel();
+        EXPECT_EQ(Step(), std::min(bees + 1, 2));
+        EXPECT_EQ(WordsWithCoins(), bees);
+    }
+
+    StayAway(TimeSpan::FromSeconds(overtime - 5));
+    EXPECT_EQ(Step(), 2);
+    Quit();
+    StayAway(TimeSpan::FromSeconds(overtime - 30));
+    Launch();
+    GoToBoard();
+    EXPECT_EQ(Step(), 2);
+    StayAway(TimeSpan::FromSeconds(overtime + 1));
+    EXPECT_EQ(Step(), 0);
+
+    EnterNextWordLevel();
+    EXPECT_EQ(Step(), 1);
+    Quit();
+    StayAway(TimeSpan::FromSeconds(overtime + 1));
+    Launch();
+    GoToBoard();
+    EXPECT_EQ(Step(), 0);
+}
+
+}  // namespace
+}  // namespace corvel

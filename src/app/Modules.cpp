@@ -14,6 +14,7 @@
 #include "game/puzzle_tables/PuzzleTablesInitializers.h"
 #include "play/PlayLink.h"
 #include "play/hints/RotatoryHintManager.h"
+#include "progression/quests/QuestManager.h"
 #include "progression/unlocks/ProgressionManager.h"
 #include "rewards/chest/ChestPorts.h"
 #include "rewards/streak/StreakInitializer.h"
@@ -65,6 +66,7 @@ void AttachModules() {
     // Once popups can be shown.
     AttachToInitialization<TimeSystemInitialize>();
     AttachToInitialization<AdInitializer>();
+    AttachToInitialization<QuestInitialize>();
 
     // Once the time is known.
     AttachToInitialization<RotatoryHintInitializer>();

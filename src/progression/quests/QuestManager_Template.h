@@ -11,7 +11,7 @@
 
 namespace corvel {
 
-class QuestProfile;
+class GameFlow_Template;
 
 struct QuestSettings {
     /// The first quest on the map's path, by its id in the quest table.
@@ -43,13 +43,13 @@ public:
 
     // The lists, which are the current profile's.
 
-    QuestList& ActiveQuests();
-    void SetActiveQuests(QuestList quests);
-    QuestList& CompletedQuest();
-    void SetCompletedQuest(QuestList quests);
+    static QuestList& ActiveQuests();
+    static void SetActiveQuests(QuestList quests);
+    static QuestList& CompletedQuest();
+    static void SetCompletedQuest(QuestList quests);
     /// The quest on the map's path, or null. The last one stays, completed.
-    std::shared_ptr<Quest> CurrentLevelsQuests();
-    void SetCurrentLevelsQuests(std::shared_ptr<Quest> quest);
+    static std::shared_ptr<Quest> CurrentLevelsQuests();
+    static void SetCurrentLevelsQuests(std::shared_ptr<Quest> quest);
 
     /// The type of the quests on the map's path. They are neither listed nor paid.
     virtual std::string LevelsQuest() const = 0;
@@ -65,7 +65,7 @@ public:
     virtual std::shared_ptr<Quest> FindNextLevelsQuest(int previousTile);
     QuestList GenerateDefaultListOfQuest() override;
     /// Gives the active quests the targets and rewards that the table has now.
-    void Reimport_ActiveQuests();
+    static void Reimport_ActiveQuests();
 
     // A quest's life.
 
@@ -75,7 +75,7 @@ public:
     static void CollectThisQuest(Quest& quest) { quest.Collect(); }
     void ForceNextLevelsQuest(bool DiscardCurrentQuest);
 
-    // Validation (QuestValidation.cpp).
+    // Conditions (QuestManagerConditions.cpp).
 
     /// Empty, and reported, for an unknown kind.
     virtual ParameterProvider GetParametersOfType(const std::string& type) const = 0;
@@ -107,17 +107,19 @@ private:
 
     /// A moment of the game flow, and the open conditions whose flag asks to be validated then.
     struct AutoCheck {
+        Signal<> GameFlow_Template::* moment;
         bool QuestCondition::* flag;
-        ConditionList conditions;
-        Connection connection;
+        ConditionList conditions{};
+        Connection connection = Connection::None;
     };
+
+    static std::vector<AutoCheck> AutoCheckMoments();
 
     void ResolveEventsDictionary();
     void QuestCompleted_Listener(Quest& quest);
     void QuestCollectedListener(Quest& quest);
     void AddNextQuestType(const Quest& quest);
     void NextLevelsQuest();
-    void SwitchOnQuestLight(Quest& quest);
 
     void ValidateQuietly(QuestCondition& condition) const;
     void _InternalValidateFullQuestOnAddQuest(Quest& quest) const;
@@ -140,7 +142,7 @@ private:
     /// The open conditions by kind.
     std::map<std::string, Signal<const ValidateParameters&>> dic;
     std::map<std::string, Signal<>> resetDic;
-    std::vector<AutoCheck> autoChecks;
+    std::vector<AutoCheck> autoChecks = AutoCheckMoments();
 };
 
 }  // namespace corvel

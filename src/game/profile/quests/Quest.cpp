@@ -43,7 +43,7 @@ bool Quest::ArePriorityConditionsCompleted() {
     });
 }
 
-void Quest::ValidateQuest(QuestCondition& /*changed*/) {
+void Quest::CompleteIfDue() {
     if (completed || !ValidateMe()) return;
     completed = true;
     OnQuestComplete.Raise(*this);

@@ -48,8 +48,9 @@ public:
     /// Whether every required condition is completed.
     bool ValidateMe();
     bool ArePriorityConditionsCompleted();
-    /// Completes the quest if that is due. Made to listen to its conditions.
-    void ValidateQuest(QuestCondition& changed);
+    void CompleteIfDue();
+    /// The same, as a listener to its conditions.
+    void ValidateQuest(QuestCondition& /*changed*/) { CompleteIfDue(); }
     void ResetQuest();
 
     /// Does nothing unless the quest is completed, not yet collected, and someone listens to pay for it.

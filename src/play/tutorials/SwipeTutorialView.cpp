@@ -108,6 +108,7 @@ Tutorial& AddSwipeTutorial(Node& scene, Node& wheel, Node& panel, Node& shuffle,
     swipe.lines = line;
     for (size_t index = 0; index < speeches.size(); ++index) {
         const SpeechBubble bubble = AddSpeechBubble(lessons, "", speech);
+        kit::Put(bubble.text.GetNode(), kit::Inset(32, 32, 10, 10));
         swipe.masks.emplace_back(AddRowFrame(lessons, panel, index));
         swipe.labels.emplace_back(bubble.node);
         swipe.tutorialTexts.emplace_back(bubble.text);

@@ -163,7 +163,9 @@ void BuildWordScene(Node& scene) {
     level.PlayerBlocker = kit::AddNode(screen.root, "PlayerBlocker").Add<HitArea>().GetNode();
     level.PlayerBlocker->SetActive(false);
 
-    AddSwipeTutorial(scene, wheel.node, panel, wheel.shuffle, kit::Top({900, 170}, {0, 24}));
+    // The banner is hidden during the tutorial, whose speech takes its place.
+    AddSwipeTutorial(scene, wheel.node, panel, wheel.shuffle,
+                     kit::Bottom({1020, 132}, {0, 20}).Wide(kit::Bottom({860, 170}, {-480, 50})));
 }
 
 }  // namespace corvel

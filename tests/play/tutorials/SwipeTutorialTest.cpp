@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/accents/AccentsDictionary.h"
+#include "core/localization/Localization.h"
 #include "core/time_system/TimeSystem.h"
 #include "engine/effects/Polyline.h"
 #include "platform/Unicode.h"
@@ -76,6 +77,9 @@ TEST_F(SwipeTutorial, SkipsAWordFoundOutOfTurnAndLeadsThroughAccentsAndRepeatedL
     Open({"ÉTÉS", "SET", "TES"}, "SET");
     EXPECT_THAT(Texts(), Contains(HasSubstr("ÉTÉS")));
     EXPECT_EQ(LinePoints(), 1 + 8 * 3);
+
+    Localization::ChangeLanguage(LanguageId::Russian);
+    ExpectFitsBothWays("swipe_tutorial_russian");
 
     Swipe("ÉTÉS");
     RunSeconds(2);

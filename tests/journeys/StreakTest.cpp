@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/session/LetterData.h"
 #include "tests/support/CorvelJourney.h"
 
 namespace corvel {
@@ -26,11 +27,14 @@ protected:
 
     int64_t Step() { return Saves()["profile"]["_Current_Streak"].AsInteger(); }
 
-    int64_t WordsWithCoins() {
+    std::vector<std::string> WordsWithCoins() {
         const Json words = Saves()["session"]["_Words"];
-        return std::ranges::count_if(words.AsArray(), [](const Json& word) {
-            return word["_Letters"].AsArray().back()["_State"].AsInteger() == 4;
-        });
+        std::vector<std::string> found;
+        for (const Json& word : words.AsArray()) {
+            const auto last = static_cast<LetterState>(word["_Letters"].AsArray().back()["_State"].AsInteger());
+            if (last == LetterState::Coin) found.push_back(word["_originalWord"].AsString());
+        }
+        return found;
     }
 };
 
@@ -39,7 +43,7 @@ TEST_F(StreakJourney, EachWordLevelAdvancesItAndBringsItsBeesUntilALongAbsence) 
     for (const int bees : {0, 1, 2, 2, 2}) {
         EnterNextWordLevel();
         EXPECT_EQ(Step(), std::min(bees + 1, 2));
-        EXPECT_EQ(WordsWithCoins(), bees);
+        EXPECT_EQ(std::ssize(WordsWithCoins()), bees);
     }
 
     StayAway(TimeSpan::FromSeconds(overtime - 5));
@@ -59,6 +63,20 @@ TEST_F(StreakJourney, EachWordLevelAdvancesItAndBringsItsBeesUntilALongAbsence) 
     Launch();
     GoToBoard();
     EXPECT_EQ(Step(), 0);
+}
+
+TEST_F(StreakJourney, AWordThatABeeHasVisitedSendsItsCoinsToTheCounter) {
+    Reach(1);
+    while (Step() < 2) EnterNextWordLevel();
+    Wait(5);
+    const int coins = Wallet("Money");
+    const std::vector<std::string> visited = WordsWithCoins();
+    ASSERT_EQ(visited.size(), 1);
+
+    Ask("spell " + visited.front());
+    Wait(3);
+    EXPECT_EQ(Wallet("Money"), coins + std::ssize(visited.front()) - 1);
+    EXPECT_EQ(TextOf("Coins"), std::to_string(Wallet("Money")));
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "rewards/chest/ChestPorts.h"
 #include "rewards/streak/StreakInitializer.h"
 #include "services/ads/AdInitializer.h"
+#include "services/analytics/AnalyticsInitialize.h"
+#include "services/analytics/Social_Controller.h"
 #include "ui/background/BackgroundInitializers.h"
 #include "ui/particles/ParticleSystemInitializer.h"
 #include "ui/popups/PopUpInitializer.h"
@@ -36,6 +38,7 @@ void AttachModules() {
 
     // These wait for nothing.
     AttachToInitialization<ServiceCore_TemplateInitializer>();
+    AttachToInitialization<SocialInitializer>();
     AttachToInitialization<AccentsInitializer>();
     AttachToInitialization<BasicToolsInitializer>();
     AttachToInitialization<ToastInitializer>();
@@ -62,6 +65,7 @@ void AttachModules() {
 
     // Once texts can be translated.
     AttachToInitialization<PopUpInitializer>();
+    AttachToInitialization<AnalyticsInitialize>();
 
     // Once popups can be shown.
     AttachToInitialization<TimeSystemInitialize>();

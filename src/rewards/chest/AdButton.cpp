@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "rewards/chest/CurrencyAdsPopUp.h"
 #include "services/ads/AdManager_Template.h"
+#include "services/analytics/Analytics.h"
 
 namespace corvel {
 namespace {
@@ -78,6 +79,7 @@ void AdButton::DoReward() {
     if (!myRewarded) return OnVideoError.Raise();
     ResetListeners();
     if (myRewarded->isLoaded()) {
+        Analytics::FireAnalyticGameplayCoins();
         ShowAd();
     } else {
         LoadAd();

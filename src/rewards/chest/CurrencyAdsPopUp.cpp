@@ -7,6 +7,7 @@
 #include "rewards/chest/ChestPopUp.h"
 #include "rewards/chest/RewardPanel.h"
 #include "services/ads/AdManager_Template.h"
+#include "services/analytics/Analytics.h"
 #include "ui/widgets/Template_Animation_UIPanel.h"
 
 namespace corvel {
@@ -18,6 +19,10 @@ int CurrencyAdsPopUp::CURRENCY_ADS_AMOUNT() {
 void CurrencyAdsPopUp::PayForVideo() {
     const int amount = CURRENCY_ADS_AMOUNT();
     ChestPopUp::SetChest_ThankYou({RewardData::GetCoinsRewards(amount, amount)});
+}
+
+void CurrencyAdsPopUp::FireAnalytics() {
+    Analytics::FireAnalyticPopupCoins();
 }
 
 void CurrencyAdsPopUp::InitializePopUp(const PopUpAdvanceConfig* /*config*/) {

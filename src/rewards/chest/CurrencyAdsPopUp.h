@@ -33,6 +33,7 @@ public:
     static int CURRENCY_ADS_AMOUNT();
     /// Pays that through the chest.
     static void PayForVideo();
+    static void FireAnalytics();
 
     void InitializePopUp(const PopUpAdvanceConfig* config) override;
     void ClosePopUp() override;

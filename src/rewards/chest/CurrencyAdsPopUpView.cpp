@@ -24,6 +24,7 @@ CurrencyAdsPopUp& BuildCurrencyAdsPopUp(Node& parent) {
         kit::Bottom(rewardPanelSize, {0, 20}).Wide(kit::BottomRight(rewardPanelSize, {20, 20}));
     RewardPanel& panel = AddRewardPanel(sheet.body, panelPlace, NormalChoice::Refusal);
     panel.BackPopUpButton = sheet.close;
+    panel.OnRewardedClicked.Add(CurrencyAdsPopUp::FireAnalytics);
     popUp.rewardPanel = panel;
     return popUp;
 }

@@ -6,6 +6,7 @@
 #include "game/game_flow/GameFlow_Template.h"
 #include "platform/Strings.h"
 #include "services/ads/AdManager_Template.h"
+#include "services/analytics/Analytics_Template.h"
 
 namespace corvel {
 namespace {
@@ -85,16 +86,20 @@ std::vector<Unit*> Generate(Units<Unit>& units, std::vector<Config>& configs, Ad
 void AdManager_Template::GenerateDictionary(bool consent) {
     for (auto* unit : Generate(banners, set->BannerConfigs, Ad_Type::Banner, consent)) {
         Follow(*unit);
+        Analytics_Template::RegisterMediationAd_Banner(*unit);
     }
     for (auto* unit : Generate(interstitials, set->InterstitialConfigs, Ad_Type::Interstitial, consent)) {
         Follow(*unit);
+        Analytics_Template::RegisterMediationAd_Interstitial(*unit);
     }
     for (auto* unit : Generate(rewardedVideos, set->RewardedConfigs, Ad_Type::Rewarded, consent)) {
         Follow(*unit);
+        Analytics_Template::RegisterMediationAd_Rewarded(*unit);
     }
     for (auto* unit :
          Generate(rewardedInterstitials, set->RewardedInterstitialConfigs, Ad_Type::RewardedInterstitial, consent)) {
         Follow(*unit);
+        Analytics_Template::RegisterMediationAd_RewardedInterstitial(*unit);
     }
 }
 

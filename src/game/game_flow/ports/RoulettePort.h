@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/events/GEvent.h"
 #include "engine/base/Seam.h"
 
@@ -7,6 +9,11 @@ namespace corvel {
 
 /// The roulette's final close.
 struct GEvent_PopUpRoulette_Closed : GEvent<GEvent_PopUpRoulette_Closed> {};
+
+/// A prize was taken with a video.
+struct GEvent_PopUpRoulette_Rewarded : GEvent<GEvent_PopUpRoulette_Rewarded> {
+    std::string rewardType;
+};
 
 /// The prize roulette.
 class RoulettePort : public Seam<RoulettePort> {

@@ -26,6 +26,7 @@
 #include "ui/popups/PopUpInitializer.h"
 #include "ui/resolution/ResolutionCheckerInitializer.h"
 #include "ui/toasts/ToastInitializer.h"
+#include "progression/levels_menu/LevelsMenuInitializer.h"
 
 namespace corvel {
 
@@ -79,6 +80,7 @@ void AttachModules() {
     // Once every required module is ready.
     AttachToInitialization<GameFlowInitializer_StartGame>();
     AttachToInitialization<BasicSceneesInitializer>();
+    AttachToInitialization<LevelsMenuInitializer>();
 }
 
 }  // namespace corvel

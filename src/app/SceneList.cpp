@@ -9,6 +9,7 @@
 #include "game/puzzle_tables/LevelParameters.h"
 #include "play/corvel/CorvelScene.h"
 #include "play/wordgame/WordScene.h"
+#include "progression/levels_menu/LevelsMenuView.h"
 
 namespace corvel {
 namespace {
@@ -29,6 +30,7 @@ void RegisterScenes() {
     Scenes::Register(GameFlow::splashScene, BuildSplash);
     Scenes::Register(GameFlow::loadingScene, BuildLoadingScene);
     Scenes::Register(GameFlow::menuScene, BuildMenuScene);
+    Scenes::Register(GameFlow::mapScene, BuildLevelsMenu);
     Scenes::Register(CORVEL_GAMESCENE, BuildCorvelScene);
     Scenes::Register(WORDGAME_GAMESCENE, BuildWordScene);
 }

@@ -17,6 +17,12 @@ Json JsonForm<Vec2>::Write(Vec2 value) {
 }
 
 void JsonForm<Vec2>::Read(const Json& json, Vec2& value, Absent absent) {
+    if (json.IsArray()) {
+        const auto pair = FromJson<std::vector<float>>(json);
+        if (pair.size() != 2) throw JsonError("expected two numbers");
+        value = {pair[0], pair[1]};
+        return;
+    }
     if (json.IsNull()) {
         value = Vec2(0);
         return;

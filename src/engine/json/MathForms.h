@@ -6,7 +6,7 @@
 
 namespace corvel {
 
-/// `{"x": 1, "y": 2}`.
+/// `{"x": 1, "y": 2}`. Also reads `[1, 2]`.
 template <>
 struct JsonForm<Vec2> {
     static Json Write(Vec2 value);

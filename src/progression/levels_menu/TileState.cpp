@@ -1,0 +1,13 @@
+#include "progression/levels_menu/TileState.h"
+
+namespace corvel {
+
+std::vector<int> TileState::CompletedLevels() const {
+    std::vector<int> ids;
+    for (const auto& [id, level] : LevelsState_Dictionary) {
+        if (level.State == LevelStateEnum::Beated) ids.push_back(id);
+    }
+    return ids;
+}
+
+}  // namespace corvel

@@ -14,6 +14,7 @@
 #include "game/puzzle_tables/PuzzleTablesInitializers.h"
 #include "play/PlayLink.h"
 #include "play/hints/RotatoryHintManager.h"
+#include "progression/levels_menu/LevelsMenuInitializer.h"
 #include "progression/quests/QuestManager.h"
 #include "progression/unlocks/ProgressionManager.h"
 #include "rewards/chest/ChestPorts.h"
@@ -26,7 +27,6 @@
 #include "ui/popups/PopUpInitializer.h"
 #include "ui/resolution/ResolutionCheckerInitializer.h"
 #include "ui/toasts/ToastInitializer.h"
-#include "progression/levels_menu/LevelsMenuInitializer.h"
 
 namespace corvel {
 

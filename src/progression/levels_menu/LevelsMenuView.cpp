@@ -7,6 +7,7 @@
 #include "progression/levels_menu/panel/PopUpPanel_MenuLevel.h"
 #include "ui/input/TouchManager.h"
 #include "ui/kit/Kit.h"
+#include "ui/widgets/FadeCanvas.h"
 
 namespace corvel {
 namespace {
@@ -38,8 +39,9 @@ void AddTopBar(Node& content, LevelsMenuManager& map) {
 }
 
 TButton& AddPageButton(Node& overlay, LevelsMenuScrollManager& pages, bool next, const kit::Place& place) {
-    const kit::IconButton arrow = kit::AddIconButton(
-        overlay, next ? "Next" : "Previous", next ? "icon/caret-right-bold" : "icon/caret-left-bold", kit::cream, place);
+    const kit::IconButton arrow =
+        kit::AddIconButton(overlay, next ? "Next" : "Previous", next ? "icon/caret-right-bold" : "icon/caret-left-bold",
+                           kit::cream, place);
     arrow.GreyWhenOff();
     arrow.button.OnClick.Add(
         &pages, next ? &LevelsMenuScrollManager::GoToNextPage : &LevelsMenuScrollManager::GoToPreviousPage);
@@ -77,9 +79,10 @@ void BuildLevelsMenu(Node& scene) {
     pages.TileCanvases_Portrait = AddPages(scene, Orientation::Portrait);
     pages.TileCanvases_Landscape = AddPages(scene, Orientation::Landscape);
 
-    Node& content = kit::AddCanvas(scene, "MapCanvas").content;
-    AddTopBar(content, map);
-    AddPageButtons(content, pages);
+    const kit::ScreenCanvas screen = kit::AddCanvas(scene, "MapCanvas");
+    screen.root.Add<FadeCanvas>().myCG = screen.group;
+    AddTopBar(screen.content, map);
+    AddPageButtons(screen.content, pages);
     BuildTilePanel(scene);
 }
 

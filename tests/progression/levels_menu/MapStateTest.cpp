@@ -46,10 +46,10 @@ TEST_F(MapState, TheRulesDecideWhatIsOpen) {
         const char* levels;
     };
     const std::vector<Case> cases{
-        {{}, NextLevel, {}, "o.... ..... ....."},          {{}, AllLevels, {}, "ooooo ..... ....."},
-        {{3, 7}, NextLevel, {}, "o.*o. ..... ....."},      {{3}, AfterFirst, {}, "o.*.. ..... ....."},
-        {{1}, AfterFirst, {}, "*oooo ..... ....."},        {{1, 2, 3, 4, 5}, NextLevelForced, {}, "***** o.... ....."},
-        {{1, 2, 6}, NextLevel, 2, "**o.. *o... ....."},    {{}, NextLevel, 0, "o.... o.... o...."},
+        {{}, NextLevel, {}, "o.... ..... ....."},       {{}, AllLevels, {}, "ooooo ..... ....."},
+        {{3, 7}, NextLevel, {}, "o.*o. ..... ....."},   {{3}, AfterFirst, {}, "o.*.. ..... ....."},
+        {{1}, AfterFirst, {}, "*oooo ..... ....."},     {{1, 2, 3, 4, 5}, NextLevelForced, {}, "***** o.... ....."},
+        {{1, 2, 6}, NextLevel, 2, "**o.. *o... ....."}, {{}, NextLevel, 0, "o.... o.... o...."},
     };
     OpenMap();
     for (const Case& each : cases) {
@@ -84,7 +84,7 @@ TEST_F(MapState, OnlyAnUnfinishedQuestBarsTheRoad) {
     EXPECT_EQ(Scenes::Find<MenuLevelQuestSlate>()->LevelText->GetText(), "Stars: \n0/15");
 
     QuestCondition& levels = *quest->Conditions().front();
-    levels.Validate({.ParameterInt1 = 30});
+    levels.Validate({.ParameterInt1 = 30, .ParameterBool1 = true});
     quest->ValidateQuest(levels);
     OpenMap();
     EXPECT_EQ(Map().LastTileUnlocked(), 7);

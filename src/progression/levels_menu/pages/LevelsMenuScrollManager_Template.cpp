@@ -117,7 +117,8 @@ void LevelsMenuScrollManager_Template::LevelsMenu_4_ScrollManagerStart() {
         SetDefaultPosition(orientation);
         SetDefaultZoom(orientation);
     } else {
-        if (Fixed_UseSwipe && TouchManager::i()) TouchManager::OnSwipeDetected.Add(this, &LevelsMenuScrollManager_Template::OnSwipeDetected);
+        if (Fixed_UseSwipe && TouchManager::i())
+            TouchManager::OnSwipeDetected.Add(this, &LevelsMenuScrollManager_Template::OnSwipeDetected);
         GetNode().SetWorldPosition({0, 0});
         for (const auto& page : TileCanvases_Portrait) page->GetNode().SetWorldPosition({0, 0});
         for (const auto& page : TileCanvases_Landscape) page->GetNode().SetWorldPosition({0, 0});
@@ -130,8 +131,10 @@ void LevelsMenuScrollManager_Template::OnCreate() {
     SingletonNonPersistant::OnCreate();
     const auto map = LevelsMenuManager_Template::i();
     if (!map) return;
-    map->OnStartLevelsMenu_1_Orientation.Add(this, &LevelsMenuScrollManager_Template::LevelsMenu_1_Orientation_Listener);
-    map->OnStartLevelsMenu_4_ScrollManagerShouldStartNow.Add(this, &LevelsMenuScrollManager_Template::LevelsMenu_4_ScrollManagerStart);
+    map->OnStartLevelsMenu_1_Orientation.Add(this,
+                                             &LevelsMenuScrollManager_Template::LevelsMenu_1_Orientation_Listener);
+    map->OnStartLevelsMenu_4_ScrollManagerShouldStartNow.Add(
+        this, &LevelsMenuScrollManager_Template::LevelsMenu_4_ScrollManagerStart);
 }
 
 void LevelsMenuScrollManager_Template::OnFrame() {

@@ -60,7 +60,8 @@ void LevelsMenuScrollManager_Template::GoTo_Instant(Vec2 point, float customZoom
     ResolveCurrentPage();
 }
 
-void LevelsMenuScrollManager_Template::GoTo_Animated(Vec2 point, float customZoom, float customSpeed, PlayerCanSkipEnum playerCanSkipAnimation) {
+void LevelsMenuScrollManager_Template::GoTo_Animated(Vec2 point, float customZoom, float customSpeed,
+                                                     PlayerCanSkipEnum playerCanSkipAnimation) {
     if (!IsFree()) {
         return Trace::LogWarning(
             "ScrolManager: Fixed Mode cannot use GoTo_Animated(Vector3 CustomPoint), Use GoTo_Animated(int PageIndex)");

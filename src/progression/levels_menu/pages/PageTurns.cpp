@@ -32,7 +32,8 @@ void LevelsMenuScrollManager_Template::GoTo_Instant(int PageIndex, float customZ
     if (const auto page = PageAt(PageIndex)) GoTo_Instant(page->GetNode().WorldPosition(), customZoom);
 }
 
-void LevelsMenuScrollManager_Template::GoTo_Animated(int PageIndex, float customZoom, float customSpeed, PlayerCanSkipEnum playerCanSkipAnimation) {
+void LevelsMenuScrollManager_Template::GoTo_Animated(int PageIndex, float customZoom, float customSpeed,
+                                                     PlayerCanSkipEnum playerCanSkipAnimation) {
     if (!IsFree()) return GoTo_Animated_Fixed(PageIndex);
     const auto page = PageAt(PageIndex);
     if (page) GoTo_Animated(page->GetNode().WorldPosition(), customZoom, customSpeed, playerCanSkipAnimation);
@@ -71,7 +72,8 @@ void LevelsMenuScrollManager_Template::GoTo_Animated_Fixed_PageTurns_Right(int P
     sliding = Start(PageIndex > currentPageIndex ? RunSlide(to, place, offset, 0) : RunSlide(from, place, 0, offset));
 }
 
-Task LevelsMenuScrollManager_Template::RunSlide(Ref<TileCanvas> moving, Vec2 restingPlace, float fromOffset, float toOffset) {
+Task LevelsMenuScrollManager_Template::RunSlide(Ref<TileCanvas> moving, Vec2 restingPlace, float fromOffset,
+                                                float toOffset) {
     moving->UpFrontThisCanvas();
     for (float seconds = 0; seconds < Fixed_PageTurnSpeed; seconds += Time::Delta()) {
         const float offset = Lerp(fromOffset, toOffset, seconds / Fixed_PageTurnSpeed);

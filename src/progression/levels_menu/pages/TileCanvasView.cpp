@@ -52,7 +52,8 @@ void AddSky(Node& page, const Landscape& landscape) {
     for (int speck = 1; speck <= 90; ++speck) {
         const Vec2 spot = glm::fract(stride * static_cast<float>(speck));
         const float strength = 0.6F + 0.3F * static_cast<float>(speck % 3);
-        kit::AddPanel(sky, kit::white.WithAlpha(strength / 2), Shape::round, kit::At(spot, landscape.Specks * strength));
+        kit::AddPanel(sky, kit::white.WithAlpha(strength / 2), Shape::round,
+                      kit::At(spot, landscape.Specks * strength));
     }
 }
 
@@ -120,7 +121,7 @@ TileCanvas& AddMapPage(Node& parent, const Landscape& landscape, int firstTile, 
 
     Node& content = kit::AddRoom(node, shape.room, shape.room);
     page.MoneyPositionRT = kit::AddNode(content, "MoneyPosition", kit::TopRight({110, 110}, {290, 66}));
-    kit::AddPill(content, landscape.Name, kit::ink.WithAlpha(0.72F), shape.title);
+    kit::AddPill(content, landscape.Name, kit::ink, shape.title);
 
     Node& land = kit::AddNode(content, "Land", shape.land);
     AddGround(land, landscape, shape);

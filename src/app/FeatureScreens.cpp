@@ -1,6 +1,6 @@
 #include "app/FeatureScreens.h"
 
-#include "play/wordgame/NewHiddenWordsPopUp.h"
+#include "play/wordgame/hidden_words/NewHiddenWordsPopUp.h"
 #include "progression/unlocks/PopUpNewLevel.h"
 #include "progression/unlocks/PopUpWin.h"
 #include "rewards/chest/ChestPopUp.h"

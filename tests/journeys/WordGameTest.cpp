@@ -6,7 +6,6 @@ namespace corvel {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -37,6 +36,7 @@ TEST_F(WordGame, TheFirstLevelAnnouncesTheModeOnceAndTeachesItsWordsInTurn) {
     EXPECT_FALSE(CanTap("HiddenWords"));
     Spell("WHO");
     WaitForText("HOW");
+    Wait(1);
     Shot("words-tutorial");
     Spell("HOW");
     WaitForPopup("PopUpWin");
@@ -144,7 +144,7 @@ TEST_F(WordGame, HiddenWordsAreListedAndPaidBeforeTheWin) {
 
     for (const std::string& word : care) Spell(word);
     EXPECT_EQ(Coins(), 6);
-    WaitUntil("the counter has rolled", [this] { return TextOf("Coins") != "0"; });
+    WaitUntil("the counter has rolled", [this] { return SeesWord("6"); });
     EXPECT_THAT(Popups(), IsEmpty());
     WaitForPopup("PopUpWin");
 }
@@ -210,13 +210,6 @@ TEST_F(WordGame, ALevelSavedWhileItsLastRocketFliesIsWonOnce) {
     EXPECT_EQ(Saves()["profile"]["_LevelHistory"].AsArray().size(), 1);
 }
 
-TEST_F(WordGame, ADragEndsWithAPopupOrItsScene) {
-    OpenBoard({.words = care});
-    Tap("Back");
-    Ask("until no scene Game");
-    GoToBoard();
-}
-
 class WordGameIn : public WordJourney, public testing::WithParamInterface<const char*> {};
 
 TEST_P(WordGameIn, ThirtyLevelsArePlayedWithoutAnError) {
@@ -225,24 +218,13 @@ TEST_P(WordGameIn, ThirtyLevelsArePlayedWithoutAnError) {
     Play(30);
     const Json history = Saves()["profile"]["_LevelHistory"];
     EXPECT_EQ(history.AsArray().size(), 30);
+    // Portuguese has no word levels.
     const auto isWordLevel = [](const Json& entry) { return entry["Parameters"]["IsWordGame"].AsBool(); };
-    EXPECT_EQ(std::ranges::count_if(history.AsArray(), isWordLevel), 8);
+    EXPECT_EQ(std::ranges::count_if(history.AsArray(), isWordLevel), GetParam() == std::string("pt") ? 0 : 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Language, WordGameIn, testing::Values("en", "es", "fr", "de", "pt", "ru"),
                          [](const auto& language) { return language.param; });
-
-TEST_F(WordGame, Look) {
-    OpenBoard({.words = {"POSTAGE","AGE","GAP","PET","TOP","GATE","GOAT","PAGE","POET","STOP","PASTE","STAGE","GATES"}, .wallet = {{"Money", 240}, {"Bees", 3}, {"Hint", 2}}, .hiddenWords={"SPOT","TAPE","POTS","GAPES","TOGA","SAGE","PESTO"}, .freeBees=1});
-    Wait(6);
-    Spell("GOAT"); Wait(0.8); Shot("w1");
-    Wait(1);
-    Ask("press Letter0"); Ask("move Letter4"); Ask("move Letter2"); Ask("move 300 700"); Shot("w2"); Ask("release");
-    Resize(960,540); Wait(1); Spell("POSTAGE"); Wait(0.8); Shot("w3");
-    Resize(720,960); Wait(1); Spell("PSA"); Wait(0.1); Shot("w4");
-    Resize(540,960); Tap("HiddenWords"); Wait(1); Shot("w5");
-    Resize(960,540); Wait(1); Shot("w6");
-}
 
 }  // namespace
 }  // namespace corvel

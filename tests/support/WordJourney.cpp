@@ -68,7 +68,7 @@ void WordJourney::Open(const Level& level) {
     profile.Set("Currency", Json::Object{{"_keys", currencies}, {"_values", amounts}});
     profile.Set("HiddenSet", ListOf(level.hiddenWords));
     profile.Set("isWordGameModeShowed", true);
-    if (level.taught) profile.Set("_TutorialsCompleted", ListOf({"SwipeTutorial"}));
+    profile.Set("wordGameTutorialCounter", level.taught ? 1 : 0);
     WriteSave("ProfileFile.dat", profile);
     Launch();
     WaitForScene("Game");

@@ -11,8 +11,8 @@
 #include "game/session/LevelSession.h"
 #include "game/session/SessionEvents.h"
 #include "platform/Unicode.h"
-#include "play/wordgame/SingleLetter.h"
-#include "play/wordgame/Spline.h"
+#include "play/wordgame/wheel/SingleLetter.h"
+#include "play/wordgame/wheel/Spline.h"
 #include "ui/tutorial/Tutorial.h"
 
 namespace corvel {

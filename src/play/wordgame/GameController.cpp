@@ -10,7 +10,7 @@
 #include "game/session/LevelSession.h"
 #include "game/session/SessionEvents.h"
 #include "play/PlayEvents.h"
-#include "play/wordgame/SingleLetter.h"
+#include "play/wordgame/wheel/SingleLetter.h"
 #include "play/wordgame/WordGameEvents.h"
 #include "play/wordgame/panel/UILetter.h"
 #include "ui/FlowEvents.h"

@@ -8,7 +8,7 @@
 #include "game/profile/ExperienceSystem.h"
 #include "game/profile/Profile.h"
 #include "play/wordgame/GameController.h"
-#include "play/wordgame/NewHiddenInGameButtonController.h"
+#include "play/wordgame/hidden_words/NewHiddenInGameButtonController.h"
 #include "play/wordgame/WordGameEvents.h"
 #include "ui/background/BackgroundCanvas.h"
 #include "ui/popups/PopUp.h"

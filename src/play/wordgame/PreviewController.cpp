@@ -4,7 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/text/Text.h"
 #include "game/session/SessionEvents.h"
-#include "play/wordgame/SingleLetter.h"
+#include "play/wordgame/wheel/SingleLetter.h"
 #include "play/wordgame/WordGameEvents.h"
 
 namespace corvel {

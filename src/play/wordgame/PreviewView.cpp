@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/base/Time.h"
 #include "engine/effects/ParticleEmitter.h"
 #include "engine/layout/ContentSizeFitter.h"
 #include "engine/layout/LayoutElement.h"
@@ -28,6 +31,23 @@ Animator& AddVerdicts(Node& body, Shape& pill) {
         .Tint(pill, kit::pink.face, kit::pink.face);
     return animator;
 }
+
+/// Lifts the praise off the preview's spot while the next word is shown there.
+class MakeWay : public Component {
+public:
+    explicit MakeWay(Node& preview) : preview(preview) {}
+
+protected:
+    void OnFrame() override {
+        constexpr float lift = 115;
+        constexpr float speed = 1100;
+        const float step = speed * (preview->IsActive() ? Time::Delta() : -Time::Delta());
+        GetNode().SetAnchoredPosition({0, std::clamp(GetNode().AnchoredPosition().y + step, 0.0F, lift)});
+    }
+
+private:
+    Ref<Node> preview;
+};
 
 ParticleEmitter& AddBurst(Node& parent, std::string name, ParticleStyle style) {
     auto& emitter = kit::AddNode(parent, std::move(name)).Add<ParticleEmitter>(std::move(style));
@@ -83,7 +103,7 @@ Animator& AddPraiseClips(Node& word) {
 
 }  // namespace
 
-void AddWordPreview(Node& parent, Node& hiddenWordsButton, const kit::Place& place) {
+PreviewController& AddWordPreview(Node& parent, Node& hiddenWordsButton, const kit::Place& place) {
     Node& node = kit::AddNode(parent, "Preview", place);
     Node& body = kit::AddNode(node, "Body");
     const Vec2 least{150, 104};
@@ -106,10 +126,12 @@ void AddWordPreview(Node& parent, Node& hiddenWordsButton, const kit::Place& pla
     preview.myImage = rim;
     preview._targetTransform = hiddenWordsButton;
     preview.textColor = kit::white;
+    return preview;
 }
 
-void AddPraise(Node& parent, const kit::Place& place) {
-    Node& node = kit::AddNode(parent, "Praise", place);
+void AddPraise(Node& parent, const PreviewController& preview, const kit::Place& place) {
+    Node& node = kit::AddNode(kit::AddNode(parent, "PraiseSpot", place), "Praise");
+    node.Add<MakeWay>(*preview.PreviewGO);
     auto& praise = node.Add<MotivationalWords>();
     AddPraiseParticles(node, praise);
     Text& word = kit::AddHeadline(node, "", 104);

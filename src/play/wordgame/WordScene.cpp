@@ -11,9 +11,9 @@
 #include "play/tutorials/SwipeTutorialView.h"
 #include "play/tutorials/TutorialManager.h"
 #include "play/wordgame/GameController.h"
-#include "play/wordgame/HiddenShake_listener.h"
+#include "play/wordgame/hidden_words/HiddenShake_listener.h"
 #include "play/wordgame/InGameUIController.h"
-#include "play/wordgame/NewHiddenInGameButtonController.h"
+#include "play/wordgame/hidden_words/NewHiddenInGameButtonController.h"
 #include "play/wordgame/WordGameEvents.h"
 #include "play/wordgame/WordViews.h"
 #include "play/wordgame/panel/WordsPanelView.h"
@@ -44,22 +44,22 @@ kit::Place WideAt(Vec2 size, float y) {
 }
 
 kit::Place WordsPlace() {
-    kit::Place place = kit::Inset(36, 36, 0, 900 - uprightPin).Wide(kit::Inset(36, 1010 - widePin, 0, 24));
+    kit::Place place = kit::Inset(36, 36, 0, 900 - uprightPin).Wide(kit::Inset(36, 1010 - widePin, 10, 20));
     place.upright.anchorMin.y = spare;
     place.wide->anchorMax.x = 1 - spare;
     return place;
 }
 
 kit::Place PreviewPlace() {
-    return kit::Top({660, 104}, {0, 46}).Wide(kit::Top({620, 104}, {0, 0}));
+    return UprightAt({660, 104}, {0, 782}).Wide(WideAt({600, 104}, 324));
 }
 
 /// `side` is -1 for the left and 1 for the right, and `row` counts from 0 at the top. The columns bend round the wheel.
 kit::Place ButtonPlace(float side, int row, float size = hintButtonSize.x) {
-    const float y = 590 - 230 * static_cast<float>(row);
+    const float y = 592 - 232 * static_cast<float>(row);
     const float bulge = row == 1 ? 16 : 0;
-    return kit::At({0.5F, 0}, Vec2(size), {side * (422 + bulge), y - 6})
-        .Wide(kit::At({0.5F, 0}, Vec2(size), {side * (378 + bulge), y - 14}));
+    return kit::At({0.5F, 0}, Vec2(size), {side * (422 + bulge), y})
+        .Wide(kit::At({0.5F, 0}, Vec2(size), {side * (378 + bulge), y}));
 }
 
 /// Beside the preview, or in the bar.
@@ -155,10 +155,11 @@ void BuildWordScene(Node& scene) {
     Node& hiddenWords = AddHiddenWordsButton(controls, headsUp, *bar.coins.GetNode().Get<CurrencyUI>());
     VideoCoins::Current().AddCoinButton(controls, ButtonPlace(-1, 1, 150));
     AddHints(controls);
-    AddPraise(controls, PreviewPlace());
-    AddWordPreview(controls, hiddenWords, PreviewPlace());
+    const PreviewController& preview = AddWordPreview(board, hiddenWords, PreviewPlace());
     AddFlyingLetters(board);
-    AddBees(board, UprightAt({660, 100}, {0, 780}).Wide(WideAt({600, 100}, 320)));
+    AddPraise(board, preview, PreviewPlace());
+    preview.GetNode().MoveToFront();
+    AddBees(board, PreviewPlace());
 
     level.PlayerBlocker = kit::AddNode(screen.root, "PlayerBlocker").Add<HitArea>().GetNode();
     level.PlayerBlocker->SetActive(false);

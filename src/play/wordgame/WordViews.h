@@ -4,6 +4,8 @@
 
 namespace corvel {
 
+class PreviewController;
+
 struct WheelView {
     Node& node;
     /// In the middle, named "Shuffle".
@@ -15,8 +17,9 @@ struct WheelView {
 WheelView AddWheel(Node& parent, const kit::Place& place);
 
 /// The word being dragged, on a pill 104 high that grows about the middle of `place`.
-void AddWordPreview(Node& parent, Node& hiddenWordsButton, const kit::Place& place);
+PreviewController& AddWordPreview(Node& parent, Node& hiddenWordsButton, const kit::Place& place);
 
-void AddPraise(Node& parent, const kit::Place& place);
+/// It may share the preview's place.
+void AddPraise(Node& parent, const PreviewController& preview, const kit::Place& place);
 
 }  // namespace corvel

@@ -188,7 +188,7 @@ TEST_F(Session, AStoredLevelThatCannotBePlayedIsDropped) {
     const Json words = ToJson(*wordLevel);
     for (const char* word : {"TEA", "EAT"}) wordLevel->CheckWord(word, *profile);
 
-    for (const Json& sound : {keys, fullRow, words}) ASSERT_FALSE(Read(sound)->NewSession);
+    for (const Json& sound : {keys, fullRow, words, ToJson(*wordLevel)}) ASSERT_FALSE(Read(sound)->NewSession);
     ASSERT_THAT(reports.Warnings(), IsEmpty());
 
     const std::vector<std::tuple<Json, std::string, Json>> damages{
@@ -215,7 +215,6 @@ TEST_F(Session, AStoredLevelThatCannotBePlayedIsDropped) {
         {words, "_Words/1/_Letters/2/_State", 9},
         {words, "MainWord_Shuffled", "TE"},
         {With(words, "MainWord", "TEN"), "MainWord_Shuffled", "NET"},
-        {ToJson(*wordLevel), "FinishedSession", false},
         {With(words, "FinishedSession", true), "NewSession", true},
     };
     for (const auto& [stored, path, value] : damages) {

@@ -6,7 +6,7 @@
 #include "engine/effects/Polyline.h"
 #include "platform/Unicode.h"
 #include "play/tutorials/TutorialComponent_Swipe.h"
-#include "play/wordgame/SingleLetter.h"
+#include "play/wordgame/wheel/SingleLetter.h"
 #include "tests/play/WordLevelTest.h"
 #include "ui/tutorial/Tutorial.h"
 

@@ -4,7 +4,7 @@
 #include "game/session/LevelSession.h"
 #include "platform/Unicode.h"
 #include "play/wordgame/GameController.h"
-#include "play/wordgame/SingleLetter.h"
+#include "play/wordgame/wheel/SingleLetter.h"
 #include "tools/drive/play/Player.h"
 
 namespace corvel::drive {

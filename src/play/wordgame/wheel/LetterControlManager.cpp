@@ -1,4 +1,4 @@
-#include "play/wordgame/LetterControlManager.h"
+#include "play/wordgame/wheel/LetterControlManager.h"
 
 #include <fmt/core.h>
 

@@ -4,7 +4,7 @@
 
 #include "engine/animation/Curve.h"
 #include "engine/scene/Template.h"
-#include "play/wordgame/SingleLetter.h"
+#include "play/wordgame/wheel/SingleLetter.h"
 
 namespace corvel {
 

@@ -1,4 +1,4 @@
-#include "play/wordgame/NewHiddenInGameButtonController.h"
+#include "play/wordgame/hidden_words/NewHiddenInGameButtonController.h"
 
 #include "engine/text/Text.h"
 #include "game/currency/CurrencyUI.h"

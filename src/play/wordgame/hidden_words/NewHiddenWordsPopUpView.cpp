@@ -2,7 +2,7 @@
 #include "core/remote_config/models/GamePlay_RCSettings.h"
 #include "core/util/Extensions.h"
 #include "engine/layout/GridLayout.h"
-#include "play/wordgame/NewHiddenWordsPopUp.h"
+#include "play/wordgame/hidden_words/NewHiddenWordsPopUp.h"
 #include "ui/kit/Kit.h"
 
 namespace corvel {

@@ -1,4 +1,4 @@
-#include "play/wordgame/Spline.h"
+#include "play/wordgame/wheel/Spline.h"
 
 namespace corvel::spline {
 

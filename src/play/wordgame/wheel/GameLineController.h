@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "play/wordgame/SingleLetter.h"
+#include "play/wordgame/wheel/SingleLetter.h"
 
 namespace corvel {
 

@@ -1,8 +1,8 @@
-#include "play/wordgame/GameLineController.h"
+#include "play/wordgame/wheel/GameLineController.h"
 
 #include "engine/draw/Canvas.h"
 #include "engine/effects/Polyline.h"
-#include "play/wordgame/Spline.h"
+#include "play/wordgame/wheel/Spline.h"
 #include "play/wordgame/WordGameEvents.h"
 
 namespace corvel {

@@ -1,4 +1,4 @@
-#include "play/wordgame/HiddenShake_listener.h"
+#include "play/wordgame/hidden_words/HiddenShake_listener.h"
 
 #include "engine/animation/Animator.h"
 #include "game/session/SessionEvents.h"

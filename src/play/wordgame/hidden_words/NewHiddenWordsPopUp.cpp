@@ -1,4 +1,4 @@
-#include "play/wordgame/NewHiddenWordsPopUp.h"
+#include "play/wordgame/hidden_words/NewHiddenWordsPopUp.h"
 
 #include "core/sound/SoundSystem.h"
 #include "core/util/Extensions.h"

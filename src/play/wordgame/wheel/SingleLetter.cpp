@@ -1,4 +1,4 @@
-#include "play/wordgame/SingleLetter.h"
+#include "play/wordgame/wheel/SingleLetter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 
 #include "engine/draw/HitArea.h"
 #include "engine/effects/Polyline.h"
-#include "play/wordgame/GameLineController.h"
-#include "play/wordgame/LetterControlManager.h"
-#include "play/wordgame/RotatorForwarder.h"
+#include "play/wordgame/wheel/GameLineController.h"
+#include "play/wordgame/wheel/LetterControlManager.h"
+#include "play/wordgame/wheel/RotatorForwarder.h"
 #include "play/wordgame/WordViews.h"
 #include "ui/kit/Kit.h"
 #include "ui/widgets/UIRadialLayout.h"
@@ -19,8 +19,9 @@ constexpr float pickShare = 0.84F;
 const Vec2 guideSize{78, 48};
 constexpr float radiusShare = 0.69F;
 
-Animator& AddCover(Node& letter) {
-    Node& cover = kit::AddPanel(letter, kit::orange.face, Shape::round, kit::Fill(-1)).GetNode();
+/// The disc is seen only while the letter is selected, so the line is never hidden by a letter that it passes.
+Animator& AddCover(Node& letter, Node& cover) {
+    kit::AddPanel(cover, kit::orange.face, Shape::round, kit::Fill(-2));
     auto& animator = letter.Add<Animator>();
     animator.AddState("rest").Scale(cover, 0, 0);
     animator.AddState("select", 0.2F).Scale(cover, 0.75F, 1, Ease::OutBack);
@@ -42,10 +43,10 @@ SingleLetter& BuildLetter(Node& parent) {
     Node& node = kit::AddNode(parent, fmt::format("Letter{}", parent.ChildCount()), kit::Center(Vec2(letterSide)));
     auto& letter = node.Add<SingleLetter>();
     letter.myCG = node.Add<OpacityGroup>();
-    letter.myImage = node.Add<Shape>(kit::white, Shape::round);
-    letter.myImage->catchesHits = true;
-    letter.CoverAnimator = AddCover(node);
-    letter.myText = kit::AddLabel(node, "", 104, kit::ink);
+    node.Add<HitArea>();
+    letter.myImage = kit::AddPanel(node, kit::white, Shape::round, kit::Fill(2));
+    letter.CoverAnimator = AddCover(node, letter.myImage->GetNode());
+    letter.myText = kit::AddLabel(node, "", 110, kit::ink);
     letter.textColor = kit::white;
     letter.restingTextColor = kit::ink;
     letter.RadialPointerEnterOffset = pickShare;

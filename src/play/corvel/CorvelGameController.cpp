@@ -1,6 +1,5 @@
 #include "play/corvel/CorvelGameController.h"
 
-#include "engine/base/Time.h"
 #include "engine/draw/OpacityGroup.h"
 #include "game/currency/CurrencyManager_Template.h"
 #include "game/game_flow/GameFlowEvents.h"
@@ -8,7 +7,6 @@
 #include "game/game_flow/ports/AdsPort.h"
 #include "game/game_flow/ports/NotificationsPort.h"
 #include "game/game_flow/ports/RoulettePort.h"
-#include "game/profile/ExperienceSystem.h"
 #include "game/profile/Profile.h"
 #include "game/session/LevelSession.h"
 #include "play/PlayEvents.h"
@@ -25,13 +23,7 @@ namespace {
 
 using Self = CorvelGameController;
 
-constexpr float boardFadeSeconds = 0.5F;
 constexpr float screenFadeSeconds = 1;
-
-bool IsRouletteUnlocked() {
-    const auto profile = Profile::instance();
-    return profile && profile->Progression().Unlock_Roulette;
-}
 
 }  // namespace
 
@@ -67,10 +59,7 @@ void CorvelGameController::OnDisable() {
 void CorvelGameController::OnFirstFrame() {
     GameController_Template::OnFirstFrame();
     AdsPort::Current().SetIntCheckScene("GAMEPLAY", true, false);
-    GEvent_GC_InitializeSatelites started;
-    started.Description = "GC is Initializing it's Satellites";
-    started.UserEvent = false;
-    started.FireEvent();
+    Initialize_GC_Satellites();
     Start(_waitLoadingScreen(Bind(this, &Self::Initialize)));
 }
 
@@ -120,12 +109,7 @@ void CorvelGameController::InitiazlieTwoImagesPanel() {
 }
 
 void CorvelGameController::GameStart(const GCCheckParameters& p) {
-    PlayerBlocker->SetActive(false);
-    BannerCloserCor.Stop();
-    BannerCloserCor = Start(BannerCloser());
-    AdsPort::Current().Banner_Show();
-    p.Report(true);
-    if (const auto session = currentSession()) session->IsGameSceneStarted = true;
+    BeginPlay(p);
     // The level may have been saved between its last key and the verdict.
     CheckIfFull();
 }
@@ -137,10 +121,6 @@ void CorvelGameController::PlayerBackToMenu() {
 
 void CorvelGameController::OpenSettingsPanel() {
     if (auto* headsUp = Scenes::Find<CorvelInGameUIController>()) headsUp->ShowSettings();
-}
-
-void CorvelGameController::OnActivePlayerBlocker_Listener(GEvent_ActivePlayerBlocker& event) {
-    PlayerBlocker->SetActive(event.active);
 }
 
 void CorvelGameController::LevelFinished() {
@@ -156,32 +136,18 @@ void CorvelGameController::LevelFinished() {
     GameController_Template::LevelFinished();
 
     PlayerBlocker->SetActive(true);
-    GEvent_Controller_LevelFinishedCalled finished;
-    finished.Description = "GE: LevelFinished Called";
-    finished.UserEvent = false;
-    finished.FireEvent();
+    AnnounceLevelFinished();
     Start(FadeCanvasGroup());
     ShowWinPopUp();
 }
 
 Task CorvelGameController::FadeCanvasGroup() const {
-    // What has faded away must not answer taps.
-    canvasGroup->blocksHits = false;
-    for (float t = Time::Delta(); t < boardFadeSeconds; t += Time::Delta()) {
-        canvasGroup->alpha = 1 - t / boardFadeSeconds;
-        co_await NextFrame();
-    }
-    canvasGroup->alpha = 0;
+    return FadeAway(canvasGroup);
 }
 
 void CorvelGameController::ShowWinPopUp() const {
     PopUp::ShowAdvancedPopUp(PopUp::WIN_ADV_POPUP);
     PlayerBlocker->SetActive(false);
-}
-
-void CorvelGameController::PopUpWin_ParticleFinish_listener(GEvent_PopUpWin_ParticleFinish& /*event*/) {
-    isNewRank = ExperienceSystem::IsNewLevel();
-    ExperienceSystem::FireUpdateExp();
 }
 
 void CorvelGameController::After_PopUpWinClosed(GEvent_PopUpWin_Closed& /*event*/) {

@@ -11,11 +11,9 @@ namespace corvel {
 class BackgroundCanvas;
 class OpacityGroup;
 class TutorialManager;
-struct GEvent_ActivePlayerBlocker;
 struct GEvent_PopUpLevelUp_Closed;
 struct GEvent_PopUpRoulette_Closed;
 struct GEvent_PopUpWin_Closed;
-struct GEvent_PopUpWin_ParticleFinish;
 struct GEvent_UseHint;
 
 /// Runs a level of the main mode. It moves the session's keys between the keyboard and the answer, and the views learn
@@ -70,7 +68,6 @@ protected:
     virtual void After_PopUpLevelUpClosed(GEvent_PopUpLevelUp_Closed& event);
 
 private:
-    void OnActivePlayerBlocker_Listener(GEvent_ActivePlayerBlocker& event);
     Task FadeCanvasGroup() const;
     void ShowWinPopUp() const;
     void After_PopUpWinClosed(GEvent_PopUpWin_Closed& event);

@@ -10,9 +10,9 @@
 #include "game/session/LevelSession.h"
 #include "game/session/SessionEvents.h"
 #include "play/PlayEvents.h"
-#include "play/wordgame/wheel/SingleLetter.h"
 #include "play/wordgame/WordGameEvents.h"
 #include "play/wordgame/panel/UILetter.h"
+#include "play/wordgame/wheel/SingleLetter.h"
 #include "ui/FlowEvents.h"
 #include "ui/widgets/FadeCanvas.h"
 
@@ -106,10 +106,6 @@ void GameController::LetterStatusChanged_listener(GEvent_Data_OnLetterStatusChan
     if (const auto wallet = CurrencyManager::i()) {
         wallet->AddCurrency_UpdateUIAnimate(CurrencyManager::MONEY, 1, {.Particles_Sound = "singlecoin"});
     }
-}
-
-void GameController::OnActivePlayerBlocker_Listener(GEvent_ActivePlayerBlocker& event) {
-    PlayerBlocker->SetActive(event.active);
 }
 
 }  // namespace corvel

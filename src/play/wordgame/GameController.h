@@ -7,7 +7,6 @@ namespace corvel {
 class BackgroundCanvas;
 class OpacityGroup;
 class TutorialManager;
-struct GEvent_ActivePlayerBlocker;
 struct GEvent_Data_OnLetterStatusChanged;
 struct GEvent_Data_WordIsCorrect;
 struct GEvent_Game_Hiddens_FinishAnimation_Finished;
@@ -15,7 +14,6 @@ struct GEvent_Letter_OnUp;
 struct GEvent_PopUpLevelUp_Closed;
 struct GEvent_PopUpRoulette_Closed;
 struct GEvent_PopUpWin_Closed;
-struct GEvent_PopUpWin_ParticleFinish;
 struct GEvent_UseHint;
 
 /// Runs a level of the word mode. The rules are the session's: this hands it the player's words and hints, and takes
@@ -33,7 +31,6 @@ public:
     // The start of a level (GameControllerStart.cpp).
 
     void StartMe();
-    static void Initialize_GC_Satellites();
     static void FireHiddenLight();
 
     void CheckStreakPopUp(const GCCheckParameters& p);
@@ -54,7 +51,6 @@ public:
     void FireMotivationalWords(bool isLastWord, bool hasChest, bool isMainWord);
     void OnHintUsedListener(GEvent_UseHint& data);
     void LetterStatusChanged_listener(GEvent_Data_OnLetterStatusChanged& info);
-    void OnActivePlayerBlocker_Listener(GEvent_ActivePlayerBlocker& event);
 
     // Its end, in order (GameControllerEnd.cpp).
 
@@ -62,7 +58,6 @@ public:
     void FireHiddenCoinAnimation(int AmountOfCoins);
     void AfterAnimationCoins(GEvent_Game_Hiddens_FinishAnimation_Finished& info);
     void _AfterAnimationCoins();
-    void PopUpWin_ParticleFinish_listener(GEvent_PopUpWin_ParticleFinish& event);
     void After_PopUpWinClosed(GEvent_PopUpWin_Closed& event);
     void CheckRoulette();
     void After_Roulette_PopUp_Closed(GEvent_PopUpRoulette_Closed& event);

@@ -1,15 +1,13 @@
 #include "core/remote_config/RemoteConfigManager.h"
 #include "core/remote_config/models/GamePlay_RCSettings.h"
-#include "engine/base/Time.h"
 #include "game/game_flow/GameFlowEvents.h"
 #include "game/game_flow/level/LevelEndEvents.h"
 #include "game/game_flow/ports/AdsPort.h"
 #include "game/game_flow/ports/RoulettePort.h"
-#include "game/profile/ExperienceSystem.h"
 #include "game/profile/Profile.h"
 #include "play/wordgame/GameController.h"
-#include "play/wordgame/hidden_words/NewHiddenInGameButtonController.h"
 #include "play/wordgame/WordGameEvents.h"
+#include "play/wordgame/hidden_words/NewHiddenInGameButtonController.h"
 #include "ui/background/BackgroundCanvas.h"
 #include "ui/popups/PopUp.h"
 #include "ui/widgets/FadeCanvas.h"
@@ -21,14 +19,8 @@ using Self = GameController;
 
 /// The full board is left in sight for a moment.
 constexpr float boardRestSeconds = 1;
-constexpr float boardFadeSeconds = 0.5F;
 constexpr float winPopUpDelay = 0.7F;
 constexpr float screenFadeSeconds = 1;
-
-bool IsRouletteUnlocked() {
-    const auto profile = Profile::instance();
-    return profile && profile->Progression().Unlock_Roulette;
-}
 
 }  // namespace
 
@@ -46,19 +38,12 @@ void GameController::LevelFinished() {
     FireHiddenCoinAnimation(hiddenWords);
     PlayerBlocker->SetActive(true);
     Start(FadeCanvasGroup());
-    GEvent_Controller_LevelFinishedCalled finished;
-    finished.Description = "GE: LevelFinished Called";
-    finished.UserEvent = false;
-    finished.FireEvent();
+    AnnounceLevelFinished();
 }
 
 Task GameController::FadeCanvasGroup() const {
     co_await Seconds(boardRestSeconds);
-    for (float t = Time::Delta(); t < boardFadeSeconds; t += Time::Delta()) {
-        canvasGroup->alpha = 1 - t / boardFadeSeconds;
-        co_await NextFrame();
-    }
-    canvasGroup->alpha = 0;
+    co_await FadeAway(canvasGroup);
 }
 
 void GameController::FireHiddenCoinAnimation(int AmountOfCoins) {
@@ -85,11 +70,6 @@ void GameController::AfterAnimationCoins(GEvent_Game_Hiddens_FinishAnimation_Fin
 void GameController::_AfterAnimationCoins() {
     GEvent_PopUpWin_Closed::RegisterListener(this, &Self::After_PopUpWinClosed);
     After(Seconds(winPopUpDelay), [] { PopUp::ShowAdvancedPopUp(PopUp::WIN_ADV_POPUP); });
-}
-
-void GameController::PopUpWin_ParticleFinish_listener(GEvent_PopUpWin_ParticleFinish& /*event*/) {
-    isNewRank = ExperienceSystem::IsNewLevel();
-    ExperienceSystem::FireUpdateExp();
 }
 
 void GameController::After_PopUpWinClosed(GEvent_PopUpWin_Closed& /*event*/) {

@@ -3,7 +3,6 @@
 #include "core/remote_config/RemoteConfigManager.h"
 #include "core/remote_config/models/GamePlay_RCSettings.h"
 #include "game/currency/CurrencyManager.h"
-#include "game/game_flow/ports/AdsPort.h"
 #include "game/game_flow/ports/StreakPort.h"
 #include "game/profile/Profile.h"
 #include "game/session/LevelSession.h"
@@ -54,13 +53,6 @@ void GameController::StartMe() {
         {"Game", Bind(this, &Self::GameStart)},
     };
     LaunchCheckList(false, -1);
-}
-
-void GameController::Initialize_GC_Satellites() {
-    GEvent_GC_InitializeSatelites started;
-    started.Description = "GC is Initializing it's Satellites";
-    started.UserEvent = false;
-    started.FireEvent();
 }
 
 void GameController::FireHiddenLight() {
@@ -136,13 +128,7 @@ void GameController::CheckNewGameModePopUp(const GCCheckParameters& p) {
 void GameController::GameStart(const GCCheckParameters& p) {
     // The wheel does not wait for the checks, so the level may have been won before them.
     if (isLevelFinished) return;
-    PlayerBlocker->SetActive(false);
-    BannerCloserCor.Stop();
-    BannerCloserCor = Start(BannerCloser());
-    AdsPort::Current().Banner_Show();
-    const auto session = currentSession();
-    p.Report(true);
-    if (session) session->IsGameSceneStarted = true;
+    BeginPlay(p);
     FinishIfSolved();
 }
 

@@ -4,8 +4,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/text/Text.h"
 #include "game/session/SessionEvents.h"
-#include "play/wordgame/wheel/SingleLetter.h"
 #include "play/wordgame/WordGameEvents.h"
+#include "play/wordgame/wheel/SingleLetter.h"
 
 namespace corvel {
 namespace {

@@ -1,6 +1,6 @@
-#include "engine/input/Input.h"
 #include "engine/draw/Canvas.h"
 #include "engine/effects/Polyline.h"
+#include "engine/input/Input.h"
 #include "game/session/SessionEvents.h"
 #include "play/wordgame/GameController.h"
 #include "play/wordgame/hidden_words/NewHiddenWordsPopUp.h"
@@ -31,7 +31,9 @@ protected:
         return CenterOf(*Scenes::Find<SingleLetter>()->GetNode().Parent()->Find(name));
     }
     static Polyline& Line() { return *Scenes::Find<GameLineController>()->GetNode().Get<Polyline>(); }
-    static Vec2 OnScreen(Vec2 point) { return Canvas::WorldToScreen(Line().GetNode(), Line().GetNode().ToWorld(point)); }
+    static Vec2 OnScreen(Vec2 point) {
+        return Canvas::WorldToScreen(Line().GetNode(), Line().GetNode().ToWorld(point));
+    }
 };
 
 TEST_F(WordScene, TheLineRunsThroughTheLettersToThePointerOfThisFrame) {
@@ -88,6 +90,7 @@ TEST_F(WordScene, TheHiddenWordsPanelGrowsByRowsAndClosesOnlyOnceItIsOpen) {
     for (const auto& [words, height] : {std::pair(40, 1370), {7, 435}, {6, 350}, {0, 350}}) {
         Player().HiddenSet.assign(words, "WWWWWWW");
         Tap("HiddenWords");
+        RunUntil([] { return Scenes::Find<NewHiddenWordsPopUp>() != nullptr; });
         auto& popup = *Scenes::Find<NewHiddenWordsPopUp>();
         popup.ClosePopUp();
         Settle();

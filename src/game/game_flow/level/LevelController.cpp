@@ -1,11 +1,17 @@
 #include "game/game_flow/level/LevelController.h"
 
 #include "core/util/Trace.h"
+#include "engine/base/Time.h"
+#include "engine/draw/OpacityGroup.h"
+#include "game/game_flow/GameFlowEvents.h"
 #include "game/game_flow/GameFlow_Template.h"
 #include "game/game_flow/LoadingScreenManager.h"
+#include "game/game_flow/level/LevelEndEvents.h"
 #include "game/game_flow/ports/AdsPort.h"
+#include "game/profile/ExperienceSystem.h"
 #include "game/profile/Profile.h"
 #include "game/session/LevelSession.h"
+#include "ui/FlowEvents.h"
 #include "ui/popups/PopUp.h"
 #include "ui/tutorial/Tutorial.h"
 
@@ -19,6 +25,22 @@ std::shared_ptr<LevelSession> LevelController::currentSession() {
         flow->LoadSession();
     }
     return flow->CurrentSession;
+}
+
+void LevelController::Initialize_GC_Satellites() {
+    GEvent_GC_InitializeSatelites started;
+    started.Description = "GC is Initializing it's Satellites";
+    started.UserEvent = false;
+    started.FireEvent();
+}
+
+void LevelController::OnActivePlayerBlocker_Listener(GEvent_ActivePlayerBlocker& event) {
+    PlayerBlocker->SetActive(event.active);
+}
+
+void LevelController::PopUpWin_ParticleFinish_listener(GEvent_PopUpWin_ParticleFinish& /*event*/) {
+    isNewRank = ExperienceSystem::IsNewLevel();
+    ExperienceSystem::FireUpdateExp();
 }
 
 void LevelController::AndroidBackButtonPressed(bool HayPopup) {
@@ -61,6 +83,40 @@ Task LevelController::BannerCloser() {
         });
         AdsPort::Current().Banner_Hide();
     }
+}
+
+void LevelController::BeginPlay(const GCCheckParameters& p) {
+    PlayerBlocker->SetActive(false);
+    BannerCloserCor.Stop();
+    BannerCloserCor = Start(BannerCloser());
+    AdsPort::Current().Banner_Show();
+    // The report may end the level, and replace its session.
+    const auto session = currentSession();
+    p.Report(true);
+    if (session) session->IsGameSceneStarted = true;
+}
+
+void LevelController::AnnounceLevelFinished() {
+    GEvent_Controller_LevelFinishedCalled finished;
+    finished.Description = "GE: LevelFinished Called";
+    finished.UserEvent = false;
+    finished.FireEvent();
+}
+
+Task LevelController::FadeAway(Ref<OpacityGroup> board) {
+    constexpr float seconds = 0.5F;
+    // What has faded away must not answer taps.
+    board->blocksHits = false;
+    for (float t = Time::Delta(); t < seconds; t += Time::Delta()) {
+        board->alpha = 1 - t / seconds;
+        co_await NextFrame();
+    }
+    board->alpha = 0;
+}
+
+bool LevelController::IsRouletteUnlocked() {
+    const auto profile = Profile::instance();
+    return profile && profile->Progression().Unlock_Roulette;
 }
 
 const GameBehaviour& LevelController::Behaviour() {

@@ -12,8 +12,11 @@ namespace corvel {
 
 class FadeCanvas;
 class LevelSession;
+class OpacityGroup;
+struct GEvent_ActivePlayerBlocker;
 struct GEvent_ChestPopUp_Closed;
 struct GEVent_Not_NotificationClicked;
+struct GEvent_PopUpWin_ParticleFinish;
 
 /// A level's controller has started: the other parts of its scene may build themselves.
 struct GEvent_GC_InitializeSatelites : GEvent<GEvent_GC_InitializeSatelites> {};
@@ -54,6 +57,7 @@ public:
 
     // The start of a level (LevelChecks.cpp).
 
+    static void Initialize_GC_Satellites();
     /// Notes that check `id` is over and whether it happened, then runs the next.
     void LaunchCheckList(bool b, int id);
     virtual void GameStart(const GCCheckParameters& /*p*/) {}
@@ -79,6 +83,11 @@ public:
     virtual void PlayerBackToMenu();
     void AndroidBackButtonPressed(bool HayPopup);
 
+    // Listeners that the subclass registers.
+
+    void OnActivePlayerBlocker_Listener(GEvent_ActivePlayerBlocker& event);
+    void PopUpWin_ParticleFinish_listener(GEvent_PopUpWin_ParticleFinish& event);
+
 protected:
     void OnCreate() override;
     void OnEnable() override;
@@ -90,6 +99,12 @@ protected:
     virtual Task _waitLoadingScreen(Action callback);
     /// Hides the banner whenever a tutorial or a popup covers the level. It never ends.
     virtual Task BannerCloser();
+    /// What both modes' `GameStart` does: lets the player at the board, shows the banner and reports to the list.
+    void BeginPlay(const GCCheckParameters& p);
+    static void AnnounceLevelFinished();
+    /// In half a second.
+    static Task FadeAway(Ref<OpacityGroup> board);
+    static bool IsRouletteUnlocked();
 
     // Each of these stores its route in `AfterLevel_Callback`.
 

@@ -2,8 +2,8 @@
 
 #include "engine/draw/Canvas.h"
 #include "engine/effects/Polyline.h"
-#include "play/wordgame/wheel/Spline.h"
 #include "play/wordgame/WordGameEvents.h"
+#include "play/wordgame/wheel/Spline.h"
 
 namespace corvel {
 

@@ -2,10 +2,10 @@
 
 #include "engine/draw/HitArea.h"
 #include "engine/effects/Polyline.h"
+#include "play/wordgame/WordViews.h"
 #include "play/wordgame/wheel/GameLineController.h"
 #include "play/wordgame/wheel/LetterControlManager.h"
 #include "play/wordgame/wheel/RotatorForwarder.h"
-#include "play/wordgame/WordViews.h"
 #include "ui/kit/Kit.h"
 #include "ui/widgets/UIRadialLayout.h"
 

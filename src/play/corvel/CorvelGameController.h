@@ -62,7 +62,6 @@ protected:
     void OnFirstFrame() override;
     void OnDisable() override;
 
-    virtual void PopUpWin_ParticleFinish_listener(GEvent_PopUpWin_ParticleFinish& event);
     virtual void CheckRoulette();
     virtual void After_Roulette_PopUp_Closed(GEvent_PopUpRoulette_Closed& event);
     virtual void After_PopUpLevelUpClosed(GEvent_PopUpLevelUp_Closed& event);

@@ -10,6 +10,7 @@
 #include "app/Modules.h"
 #include "app/SceneList.h"
 #include "app/ads/PlaceholderAds.h"
+#include "app/store/PurchaseCard.h"
 #include "core/bootstrap/VortanController.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
@@ -48,6 +49,7 @@ Application::~Application() {
 
 void Application::Start() {
     sdk::AdPresenter::InstallNew<PlaceholderAds>();
+    sdk::StorePresenter::InstallNew<PurchaseCard>();
     ServicesPort::InstallNew<ServicesLink>();
     AttachModules();
     RegisterPopUps();

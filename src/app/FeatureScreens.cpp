@@ -5,6 +5,8 @@
 #include "progression/unlocks/PopUpWin.h"
 #include "rewards/chest/ChestPopUp.h"
 #include "rewards/chest/CurrencyAdsPopUp.h"
+#include "rewards/shop/NewMarket.h"
+#include "rewards/shop/SpecialOfferPopUp.h"
 #include "rewards/streak/StreakPopUp.h"
 #include "ui/popups/AnnouncementPopUp.h"
 #include "ui/popups/NotificationsPopUp.h"
@@ -34,6 +36,8 @@ AdvancedPopUpSettings FeatureScreens() {
 
         // Rewards and the shop. The free coins precede the shop, or the back press that opens them would close them.
         {PopUp::CURRENCYADS_ADV_POPUP, BuildCurrencyAdsPopUp},
+        {PopUp::MARKET_ADV_POPUP, BuildMarketPopUp},
+        {PopUp::SPECIAL_OFFER_ADV_POPUP, BuildSpecialOfferPopUp},
 
         // Over all others, since any of them may pay through it.
         {PopUp::CHEST_ADV_POPUP, BuildChestPopUp},

@@ -18,6 +18,7 @@
 #include "progression/quests/QuestManager.h"
 #include "progression/unlocks/ProgressionManager.h"
 #include "rewards/chest/ChestPorts.h"
+#include "rewards/shop/StoreInitializer.h"
 #include "rewards/streak/StreakInitializer.h"
 #include "services/ads/AdInitializer.h"
 #include "services/analytics/AnalyticsInitialize.h"
@@ -63,6 +64,7 @@ void AttachModules() {
     AttachToInitialization<SoundSystemInitializer>();
     AttachToInitialization<BackgroundCanvasInitializer>();
     AttachToInitialization<ResolutionCheckerInitializer>();
+    AttachToInitialization<StoreInitializer>();
 
     // Once texts can be translated.
     AttachToInitialization<PopUpInitializer>();

@@ -28,6 +28,7 @@ kit::Counter AddCoinCounter(Node& parent, const kit::Place& place) {
     const kit::Counter view = kit::AddCounter(parent, "Coins", "emoji/coin", place);
     const kit::Pill sale = kit::AddPill(view.slab.Face(), "%", kit::pink.face, kit::Right({70, 70}, {14, 0}), 44);
     sale.node.SetName("Sale");
+    kit::Put(sale.label.GetNode(), kit::Fill(4));
     sale.node.SetActive(false);
     Node& alert =
         kit::AddPanel(view.slab.Face(), kit::gold.face, Shape::round, kit::TopRight({34, 34}, {0, -4})).GetNode();

@@ -36,13 +36,7 @@ PopUpReward_Slate& AddSlate(Node& parent, Node& chest, Vec2 position, size_t ind
 
     Node& face = kit::AddSlab(card, kit::cream, kit::Fill(), kit::corners::card).Face();
     Node& tint = kit::AddPanel(face, kit::CardTint(index + 2), 24, kit::Fill(12)).GetNode();
-    const kit::Place picture = kit::Top({170, 170}, {0, 16});
-    slate.myRewardImage = kit::AddPicture(tint, "", picture);
-    slate.myRewardImage_Shine = kit::AddPicture(tint, "", picture);
-    slate.ShineAnim.ShineImage = slate.myRewardImage_Shine;
-    const kit::Pill amount = kit::AddPill(tint, "", kit::white, kit::Bottom({220, 72}, {0, 12}));
-    slate.amountBackImage = amount.shape;
-    slate.myAmountText = amount.label;
+    AddRewardFace(slate, tint);
     node.SetActive(false);
     return slate;
 }
@@ -140,6 +134,16 @@ kit::TextButton AddMainButton(Node& parent, std::string name, const std::string&
 }
 
 }  // namespace
+
+void AddRewardFace(PopUpReward_Slate& slate, Node& card) {
+    const kit::Place picture = kit::Top({170, 170}, {0, 16});
+    slate.myRewardImage = kit::AddPicture(card, "", picture);
+    slate.myRewardImage_Shine = kit::AddPicture(card, "", picture);
+    slate.ShineAnim.ShineImage = slate.myRewardImage_Shine;
+    const kit::Pill amount = kit::AddPill(card, "", kit::white, kit::Bottom({220, 72}, {0, 12}));
+    slate.amountBackImage = amount.shape;
+    slate.myAmountText = amount.label;
+}
 
 ChestPopUp& BuildChestPopUp(Node& parent) {
     const kit::ScreenCanvas screen = kit::AddCanvas(parent, ChestPopUp::CHEST_ADV_POPUP, kit::layer::popUps);

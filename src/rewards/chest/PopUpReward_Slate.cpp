@@ -22,7 +22,7 @@ void PopUpReward_Slate::Initialize(const std::optional<RewardData>& data) {
     myRewardImage->SetSprite(sprite);
     myRewardImage_Shine->SetSprite(sprite);
     myAmountText->SetColor(ImageDictionary::GetColor(myData.AmountColor_Key));
-    ShowAmount(myData.Amount);
+    myAmountText->SetText(AmountText(myData.Amount));
 
     myRewardImage->GetNode().SetActive(!myData.HasShineAnim);
     myRewardImage_Shine->GetNode().SetActive(myData.HasShineAnim);
@@ -33,11 +33,11 @@ void PopUpReward_Slate::Initialize(const std::optional<RewardData>& data) {
 void PopUpReward_Slate::ActivateSlate(bool VideoAd_watched) {
     NormalReward->SetActive(true);
     myCG->alpha = 1;
-    ShowAmount(VideoAd_watched ? myData.VideoRewarded_Amount : myData.Amount);
+    myAmountText->SetText(AmountText(VideoAd_watched ? myData.VideoRewarded_Amount : myData.Amount));
 }
 
-void PopUpReward_Slate::ShowAmount(int amount) const {
-    myAmountText->SetText((myData.HasPlus ? "x" : "") + std::to_string(amount));
+std::string PopUpReward_Slate::AmountText(int amount) const {
+    return (myData.HasPlus ? "x" : "") + std::to_string(amount);
 }
 
 Task PopUpReward_Slate::KeepShining() {

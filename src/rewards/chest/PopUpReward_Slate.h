@@ -33,12 +33,18 @@ public:
     /// The reveal.
     void ActivateSlate(bool VideoAd_watched);
 
-private:
-    void ShowAmount(int amount) const;
-    Task KeepShining();
+protected:
+    virtual std::string AmountText(int amount) const;
 
     RewardData myData;
+
+private:
+    Task KeepShining();
+
     TaskHandle ShineCor;
 };
+
+/// Gives the slate its pictures and its amount, on a card of about 250 by 280.
+void AddRewardFace(PopUpReward_Slate& slate, Node& card);
 
 }  // namespace corvel

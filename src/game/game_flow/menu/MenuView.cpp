@@ -8,6 +8,7 @@
 #include "ui/background/BackgroundCanvas.h"
 #include "ui/kit/Kit.h"
 #include "ui/popups/PopUp.h"
+#include "ui/widgets/FadeCanvas.h"
 
 namespace corvel {
 namespace {
@@ -43,6 +44,7 @@ kit::PictureButton AddTile(Node& row, const char* name, std::string_view sprite,
 MenuView BuildMenu(Node& scene) {
     BuildBackground(scene);
     const kit::ScreenCanvas screen = kit::AddCanvas(scene, "MenuCanvas");
+    screen.root.Add<FadeCanvas>().myCG = screen.group;
     Node& content = screen.content;
     auto& menu = screen.root.Add<MenuController>();
     AddTitle(content);

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Signal.h"
+#include "engine/json/OrderedMap.h"
+#include "game/currency/RewardData.h"
+#include "sdk/store/Store.h"
+#include "ui/popups/AdvancedPopUp.h"
+
+namespace corvel {
+
+class SpecialOfferPopUp_Animator_Controller;
+class SpecialOffer_Reward_Slate;
+class Template_Animation_UIPanel;
+class Text;
+class UnProductedIAP;
+struct GEvent_ChestPopUp_Closed;
+
+/// Sells the catalogue's special product. Its rewards pop up one by one; then it can be bought, and then closed.
+class SpecialOfferPopUp : public AdvancedPopUp {
+public:
+    /// By currency key, in the order in which they pop up.
+    using Reward_Offer_Dic = OrderedMap<std::string, Ref<SpecialOffer_Reward_Slate>>;
+
+    /// Raised and cleared when the screen has closed: after a purchase, once the chest has too. A screen that has
+    /// nothing to sell closes inside the call that opens it.
+    static inline Signal<> OnPopUpClosed;
+
+    Ref<Text> OldPriceText;
+    Ref<Text> NewPriceText;
+    /// Each is shown only while one of its slates is.
+    Ref<Node> TopRow;
+    Ref<Node> BottomRow;
+    Ref<SpecialOfferPopUp_Animator_Controller> BuyAnimator;
+    Reward_Offer_Dic SlatesDic;
+    Ref<Template_Animation_UIPanel> AnimPanel;
+
+    void InitializePopUp(const PopUpAdvanceConfig* config) override;
+    void ClosePopUp() override;
+    void Buy();
+
+protected:
+    void OnDisable() override;
+
+private:
+    void ShowPrices(const UnProductedIAP& offer) const;
+    void GenerateUI(const std::vector<RewardData>& rewardsToGive);
+    void CloseAllSlate() const;
+    void LaunchRewardSlateAnimation(size_t ID);
+
+    void CloseOnPurchase_Listener(const std::string& productId);
+    void CloseOnFailed_Listener(const std::string& productId, sdk::PurchaseOutcome reason);
+    void ChestClosed_listener(GEvent_ChestPopUp_Closed& payload);
+    void StopListeningToStore();
+
+    void Leave(Action after);
+    void FinishClosing();
+
+    std::vector<Ref<SpecialOffer_Reward_Slate>> Used_Slates;
+    bool clickable = false;
+    bool closeClickable = false;
+};
+
+SpecialOfferPopUp& BuildSpecialOfferPopUp(Node& parent);
+
+}  // namespace corvel

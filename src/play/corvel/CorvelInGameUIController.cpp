@@ -10,11 +10,7 @@ void CorvelInGameUIController::ShowQuestPopUp() {
     const auto tutorials = CorvelTutorialManager::i();
     if (!tutorials || !PopUp::i() || !GameFlow_Template::i()) return;
     if (tutorials->Tutorial_active == CorvelTutorialManager::questTutorial) tutorials->FinishActiveTutorial();
-    InGameUIController_Template::ShowQuestPopUp();
-}
-
-void CorvelInGameUIController::SetQuestLight(bool on) const {
-    if (QuestRedLight) QuestRedLight->SetActive(on);
+    InGameUIController_Quest::ShowQuestPopUp();
 }
 
 }  // namespace corvel

@@ -1,6 +1,9 @@
 #include "app/FeatureScreens.h"
 
 #include "play/wordgame/hidden_words/NewHiddenWordsPopUp.h"
+#include "play/wordgame/NewHiddenWordsPopUp.h"
+#include "progression/level_list/LevelsMenuPopup.h"
+#include "progression/quests/QuestUIManager.h"
 #include "progression/unlocks/PopUpNewLevel.h"
 #include "progression/unlocks/PopUpWin.h"
 #include "rewards/chest/ChestPopUp.h"
@@ -33,6 +36,8 @@ AdvancedPopUpSettings FeatureScreens() {
         // Progression.
         {PopUp::WIN_ADV_POPUP, BuildPopUpWin},
         {PopUp::LEVEL_UP_ADV_POPUP, BuildPopUpNewLevel},
+        {PopUp::QUEST_ADV_POPUP, BuildQuestPopUp},
+        {PopUp::LEVELS_MENU_ADV_POPUP, BuildLevelsMenuPopup},
 
         // Rewards and the shop. The free coins precede the shop, or the back press that opens them would close them.
         {PopUp::CURRENCYADS_ADV_POPUP, BuildCurrencyAdsPopUp},

@@ -8,6 +8,7 @@
 #include "game/game_flow/splash/SplashView.h"
 #include "game/puzzle_tables/LevelParameters.h"
 #include "play/corvel/CorvelScene.h"
+#include "progression/quests/QuestLight.h"
 #include "play/wordgame/WordScene.h"
 #include "progression/levels_menu/LevelsMenuView.h"
 
@@ -21,7 +22,8 @@ void BuildSplash(Node& scene) {
 
 /// The features that lie above the menu add their marks to its buttons here.
 void BuildMenuScene(Node& scene) {
-    [[maybe_unused]] const MenuView menu = BuildMenu(scene);
+    const MenuView menu = BuildMenu(scene);
+    AddQuestLight(menu.quests.button, menu.quests.slab.Face());
 }
 
 }  // namespace

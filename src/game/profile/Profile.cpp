@@ -48,7 +48,10 @@ void Profile::Cheat_SetRankAndExp(int exp, int rank) {
 }
 
 int Profile::ExpToNextLevel() const {
-    if (!GameBeated()) return static_cast<int>(DBReader::GetLevelsAtTile(currentRank).size());
+    return GameBeated() ? EndGameTileSize() : static_cast<int>(DBReader::GetLevelsAtTile(currentRank).size());
+}
+
+int Profile::EndGameTileSize() {
     const auto rules = RemoteConfigManager::GamePlaySettings();
     if (!rules) return 0;
     const std::int64_t levels = std::int64_t{rules->NUM_LEVELS_END_GAME_CORVEL} + rules->NUM_LEVELS_END_GAME_WORD_GAME;

@@ -60,6 +60,8 @@ public:
     void Cheat_SetRankAndExp(int exp, int rank);
     /// The number of levels that complete the present tile.
     int ExpToNextLevel() const;
+    /// That of every tile after the last one of the order.
+    static int EndGameTileSize();
 
     bool GameBeated() const override;
     void EndGameHappened() override;

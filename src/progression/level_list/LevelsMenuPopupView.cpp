@@ -53,6 +53,8 @@ LevelsMenuSlateUI& BuildLockedRow(Node& parent) {
 
 LevelsMenuSlateUI& BuildCurrentRow(Node& parent) {
     const kit::SlabButton row = kit::AddSlabButton(parent, "Current", kit::green, kit::Fill());
+    // The lip hangs below the slab, and would crowd the next row.
+    kit::Put(row.body, kit::Inset(0, 0, 0, 10));
     Node& face = row.slab.Face();
     auto& slate = row.node.Add<LevelsMenuSlateCurrent>();
     slate.button = row.button;

@@ -15,6 +15,7 @@ public:
     std::string LevelsQuest() const override { return "LEVELSQUEST"; }
     ParameterProvider GetParametersOfType(const std::string& type) const override;
     bool isANYQuestReadyToCollect() const override;
+    void ValidateAllConditions(const std::string& type) override { QuestManager_Template::ValidateAllConditions(type); }
 
     // For the kinds that the quest table cannot name.
 

@@ -10,10 +10,15 @@ constexpr float rowCorners = 40;
 constexpr float wordsLeft = 132;
 constexpr float rewardWidth = 190;
 
-Node& AddLayout(Node& row, const char* name, Color color, std::string_view picture) {
+Node& AddLayout(Node& row, const char* name, Color color) {
     Node& layout = kit::AddPanel(row, color, rowCorners).GetNode();
     layout.SetName(name);
-    kit::AddPicture(layout, picture, kit::Left({88, 88}, {26, 0}));
+    return layout;
+}
+
+Node& AddActiveLayout(Node& row, const char* name) {
+    Node& layout = AddLayout(row, name, kit::sand);
+    kit::AddPicture(layout, "icon/scroll", kit::Left({76, 76}, {32, 0}), kit::violet.face);
     return layout;
 }
 
@@ -33,7 +38,7 @@ Text& AddReward(Node& layout) {
 }
 
 void AddActiveLayouts(QuestSlate& slate, Node& row) {
-    Node& counted = AddLayout(row, "Counted", kit::sand, "emoji/scroll");
+    Node& counted = AddActiveLayout(row, "Counted");
     const float right = rewardWidth + 24;
     const kit::ProgressBar bar =
         kit::AddProgressBar(counted, kit::Inset(wordsLeft, right, 76, 18));
@@ -43,14 +48,15 @@ void AddActiveLayouts(QuestSlate& slate, Node& row) {
     slate.Active_Progress_ProgressText = bar.label;
     slate.progressFill = bar.fill;
 
-    Node& plain = AddLayout(row, "Plain", kit::sand, "emoji/scroll");
+    Node& plain = AddActiveLayout(row, "Plain");
     slate.Active_NoProgress_GO = plain;
     slate.Active_NoProgress_TitleText = AddTitle(plain, kit::Inset(wordsLeft, right, 10, 10));
     slate.Active_NoProgress_MoneyRewardText = AddReward(plain);
 }
 
 void AddCollectLayout(QuestSlate& slate, Node& row) {
-    Node& layout = AddLayout(row, "Ready", kit::gold.face.WithAlpha(0.45F), "emoji/money-bag");
+    Node& layout = AddLayout(row, "Ready", kit::gold.face.WithAlpha(0.45F));
+    kit::AddPicture(layout, "emoji/money-bag", kit::Left({88, 88}, {26, 0}));
     const kit::Slab& slab = kit::AddSlab(layout, kit::green, kit::Right({300, 96}, {20, 5}));
     slate.Collect_GO = layout;
     slate.Collect_TitleText = AddTitle(layout, kit::Inset(wordsLeft, 336, 10, 10));
@@ -59,8 +65,7 @@ void AddCollectLayout(QuestSlate& slate, Node& row) {
 }
 
 void AddCompletedLayout(QuestSlate& slate, Node& row) {
-    Node& layout = kit::AddPanel(row, kit::sand.WithAlpha(0.5F), rowCorners).GetNode();
-    layout.SetName("Completed");
+    Node& layout = AddLayout(row, "Completed", kit::sand.WithAlpha(0.5F));
     kit::AddPicture(layout, "icon/check-bold", kit::Left({56, 56}, {42, 0}), kit::green.face);
     slate.Completed_GO = layout;
     slate.Completed_TitleText = AddTitle(layout, kit::Inset(wordsLeft, 24, 8, 8), kit::softInk);
@@ -94,10 +99,9 @@ QuestUIManager& BuildQuestPopUp(Node& parent) {
     sheet.close.OnClick.Add(&screen, &QuestUIManager::ClosePopUp);
     AddCoinDisplay(sheet.content);
 
-    const kit::ScrollList list = kit::AddScrollList(sheet.body, "<NO_QUESTS>");
-    // The line of an empty list goes under a picture.
-    kit::Put(*list.notice, kit::Center({760, 200}, {0, -150}));
-    kit::AddPicture(*list.notice, "emoji/scroll", kit::Center({280, 280}, {0, 270}));
+    const kit::ScrollList list = kit::AddScrollList(sheet.body);
+    Node& notice = kit::AddEmptyNotice(list.content, sheet.body, "<NO_QUESTS>", kit::Center({660, 200}, {0, -150}));
+    kit::AddPicture(notice, "emoji/scroll", kit::Center({280, 280}, {0, 270}));
     screen.ScrollView = list.scroll;
     screen.ContentToSpawnIn = list.content;
     screen.OriginalSlate = BuildQuestSlate;

@@ -1,7 +1,6 @@
 #include "progression/quests/QuestUIManager.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "engine/widgets/ScrollView.h"
 #include "progression/quests/QuestManager.h"
@@ -10,11 +9,13 @@
 namespace corvel {
 namespace {
 
+/// The quests that belong, by id. Those of one id keep their order.
 template <class Test>
 QuestList ByID(const QuestList& quests, Test belongs) {
     QuestList group;
-    std::ranges::copy_if(quests, std::back_inserter(group), [&](const auto& quest) { return belongs(*quest); });
-    std::ranges::stable_sort(group, {}, &Quest::ID);
+    for (const auto& quest : quests) {
+        if (belongs(*quest)) group.insert(std::ranges::upper_bound(group, quest->ID(), {}, &Quest::ID), quest);
+    }
     return group;
 }
 

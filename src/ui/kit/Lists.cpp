@@ -26,8 +26,10 @@ private:
 
 }  // namespace
 
-void AddEmptyNotice(Node& rows, Node& parent, const std::string& text, const Place& place) {
-    rows.Add<EmptyNotice>(AddSentence(parent, text, place).GetNode());
+Node& AddEmptyNotice(Node& rows, Node& parent, const std::string& text, const Place& place) {
+    Node& notice = AddSentence(parent, text, place).GetNode();
+    rows.Add<EmptyNotice>(notice);
+    return notice;
 }
 
 ScrollList AddScrollList(Node& parent, const std::string& emptyText, const Place& place) {

@@ -16,7 +16,7 @@ struct ScrollList {
 };
 
 /// A sentence under `parent` that is shown while no child of `rows` is active.
-void AddEmptyNotice(Node& rows, Node& parent, const std::string& text, const Place& place);
+Node& AddEmptyNotice(Node& rows, Node& parent, const std::string& text, const Place& place);
 
 /// `emptyText` is shown while no row is active.
 ScrollList AddScrollList(Node& parent, const std::string& emptyText = "", const Place& place = Fill());

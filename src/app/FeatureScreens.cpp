@@ -1,7 +1,6 @@
 #include "app/FeatureScreens.h"
 
 #include "play/wordgame/hidden_words/NewHiddenWordsPopUp.h"
-#include "play/wordgame/NewHiddenWordsPopUp.h"
 #include "progression/level_list/LevelsMenuPopup.h"
 #include "progression/quests/QuestUIManager.h"
 #include "progression/unlocks/PopUpNewLevel.h"

@@ -83,8 +83,6 @@ TEST_F(Progress, TheLevelListOpensFromALevelAndGivesItBack) {
     Tap("Levels");
     WaitForTarget("Current");
     EXPECT_THAT(Popups(), ElementsAre("LevelsMenuPopUp"));
-    Wait(0.5);
-    Shot("level_list_in_level");
     Tap("Current");
     WaitForPopupToClose();
     Solve();
@@ -107,7 +105,9 @@ TEST_F(Progress, AfterEveryFifthRankTheLevelListShowsAndGoesOnThoughItsAdFails) 
         }
         return Popups() == std::vector<std::string>{"LevelsMenuPopUp"};
     });
+    const size_t failedBefore = Calls("ads", "failed_show").size();
     WaitForPopupToClose("LevelsMenuPopUp");
+    EXPECT_EQ(Calls("ads", "failed_show").size(), failedBefore + 1);
     GoToBoard();
     EXPECT_EQ(Level(), 21);
 }

@@ -5,6 +5,7 @@
 #include "progression/levels_menu/pages/LevelsMenuScrollManager.h"
 #include "progression/levels_menu/pages/TileCanvasView.h"
 #include "progression/levels_menu/panel/PopUpPanel_MenuLevel.h"
+#include "progression/quests/QuestLight.h"
 #include "ui/input/TouchManager.h"
 #include "ui/kit/Kit.h"
 #include "ui/widgets/FadeCanvas.h"
@@ -30,11 +31,13 @@ MapPages AddPages(Node& scene, Orientation orientation) {
 void AddTopBar(Node& content, LevelsMenuManager& map) {
     Node& bar = kit::AddNode(content, "TopBar", kit::Top({kit::full, 200}));
     kit::Arrive(bar, kit::Entrance::FromAbove, 0.1F);
-    const auto addButton = [&](const char* name, std::string_view icon, float left) -> TButton& {
-        return kit::AddIconButton(bar, name, icon, kit::cream, kit::TopLeft(roundButton, {left, 46})).button;
+    const auto addButton = [&](const char* name, std::string_view icon, float left) {
+        return kit::AddIconButton(bar, name, icon, kit::cream, kit::TopLeft(roundButton, {left, 46}));
     };
-    addButton("Back", "icon/arrow-left-bold", kit::margin).OnClick.Add(&map, &LevelsMenuManager::BackToMenu);
-    addButton("Quests", "icon/scroll", kit::margin + 146).OnClick.Add(LevelsMenuManager::LoadQuestUIScene);
+    addButton("Back", "icon/arrow-left-bold", kit::margin).button.OnClick.Add(&map, &LevelsMenuManager::BackToMenu);
+    const kit::IconButton quests = addButton("Quests", "icon/scroll", kit::margin + 146);
+    quests.button.OnClick.Add(LevelsMenuManager::LoadQuestUIScene);
+    AddQuestLight(quests.button, quests.slab.Face());
     AddCoinCounter(bar).button.OnClick.Add(LevelsMenuManager::ShowMarket);
 }
 

@@ -8,9 +8,9 @@
 #include "game/game_flow/splash/SplashView.h"
 #include "game/puzzle_tables/LevelParameters.h"
 #include "play/corvel/CorvelScene.h"
-#include "progression/quests/QuestLight.h"
 #include "play/wordgame/WordScene.h"
 #include "progression/levels_menu/LevelsMenuView.h"
+#include "progression/quests/QuestLight.h"
 
 namespace corvel {
 namespace {

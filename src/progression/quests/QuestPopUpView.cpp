@@ -40,8 +40,7 @@ Text& AddReward(Node& layout) {
 void AddActiveLayouts(QuestSlate& slate, Node& row) {
     Node& counted = AddActiveLayout(row, "Counted");
     const float right = rewardWidth + 24;
-    const kit::ProgressBar bar =
-        kit::AddProgressBar(counted, kit::Inset(wordsLeft, right, 76, 18));
+    const kit::ProgressBar bar = kit::AddProgressBar(counted, kit::Inset(wordsLeft, right, 76, 18));
     slate.Active_Progress_GO = counted;
     slate.Active_Progress_TitleText = AddTitle(counted, kit::Inset(wordsLeft, right, 10, 68));
     slate.Active_Progress_MoneyRewardText = AddReward(counted);

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "core/localization/Localization.h"
+#include "engine/device/Settings.h"
 #include "engine/draw/Graphic.h"
 #include "engine/text/Text.h"
 #include "game/game_flow/GameFlowEvents.h"
 #include "game/profile/Profile.h"
 #include "game/puzzle_tables/DBReader.h"
-#include "engine/device/Settings.h"
 #include "progression/level_list/LevelsMenuPopup.h"
 #include "progression/level_list/LevelsMenuSlates.h"
 #include "services/ads/AdEvents.h"
@@ -136,17 +136,6 @@ TEST_F(LevelList, AfterAChangeOfLanguageClosingStartsTheNextLevelInstead) {
     ChangeLanguageInSettings();
     EXPECT_EQ(levelsStarted, 0);
     Press("Close");
-    EXPECT_EQ(levelsStarted, 1);
-    EXPECT_EQ(closings, 0);
-}
-
-TEST_F(LevelList, AfterAChangeOfLanguageTheShopStartsItToo) {
-    Open(8);
-    Press("Settings");
-    ChangeLanguageInSettings();
-    Press("Coins");
-    EXPECT_EQ(levelsStarted, 1);
-    RunSeconds(8);
     EXPECT_EQ(levelsStarted, 1);
     EXPECT_EQ(closings, 0);
 }

@@ -1,19 +1,12 @@
 #include "progression/levels_menu/pages/CatmullRomSpline.h"
 
-#include "engine/draw/Polygon.h"
+#include "play/wordgame/wheel/Spline.h"
 
 namespace corvel {
 
 void CatmullRomSpline::RunThrough(std::span<const Vec2> positions) {
-    points.clear();
-    if (positions.empty()) return;
-    // With its ends doubled, the stretch of a closed curve between them does not bend towards the way back.
-    constexpr int steps = 10;
-    std::vector<Vec2> loop{positions.front()};
-    loop.insert(loop.end(), positions.begin(), positions.end());
-    loop.push_back(positions.back());
-    const std::vector<Vec2> curve = Polygon::Rounded(loop, steps);
-    points.assign(curve.begin() + steps, curve.begin() + steps * std::ssize(positions) + 1);
+    constexpr int resolution = 5;
+    points = spline::DoLine(positions, resolution);
 }
 
 float CatmullRomSpline::GetDistance(std::span<const Vec2> list) {

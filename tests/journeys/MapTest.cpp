@@ -56,6 +56,15 @@ TEST_F(Map, ReplaysABeatenLevel) {
     Ask("play 1");
     const Json saves = Saves();
     EXPECT_EQ(saves["profile"]["_LevelHistory"].AsArray().back()["Parameters"]["ID"], Json(1));
+
+    // The menu's Play goes on from the farthest level, not from the replayed one.
+    Tap("Back");
+    WaitForScene("LevelsMenu");
+    Wait(1);
+    Back();
+    WaitForScene("Menu");
+    Tap("Play");
+    WaitForText("Level 3");
 }
 
 }  // namespace

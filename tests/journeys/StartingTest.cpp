@@ -77,19 +77,26 @@ TEST_F(Starting, AProfileOfTheOldLayoutIsUpgradedOnce) {
     EXPECT_TRUE(profile["onlyCorvelGame"].AsBool());
 }
 
-TEST_F(Starting, SavesFullOfNonsenseStillLeadToTheMenu) {
+TEST_F(Starting, SavesFullOfNonsenseStillLeadToTheMenuAndAreWrittenOver) {
     LaunchToMenu();
     Json profile = Saves()["profile"];
     Quit();
     profile.Set("currentRank", -7);
     profile.Set("currentExp", 2'000'000'000);
+    profile.Set("Saveable", false);
     WriteSave("ProfileFile.dat", profile);
-    WriteSave("SessionFile.dat", Json::Parse(R"({"Saveable": true, "FirstSave": true, "NewSession": false,
+    WriteSave("SessionFile.dat", Json::Parse(R"({"Saveable": false, "FirstSave": true, "NewSession": false,
         "_Parameters": {"ID": 3, "SceneName": "Nowhere", "Word": "SUN", "FreeChars": 9}})"));
 
     LaunchToMenu();
     EXPECT_TRUE(CanTap("Play"));
     EXPECT_TRUE(Saves()["session"]["NewSession"].AsBool());
+
+    Play(1);
+    Kill();
+    Launch();
+    WaitForScene("CorvelGame");
+    EXPECT_EQ(Saves()["profile"]["currentRank"].AsInteger(), 2);
 }
 
 }  // namespace

@@ -189,7 +189,10 @@ void GameFlow_Template::Fire_PlayerFinishSession(const std::shared_ptr<LevelSess
 }
 
 void GameFlow_Template::ModifyProfile(const corvel::Profile& modifiedProfile) {
-    Profile = std::make_shared<corvel::Profile>(modifiedProfile);
+    auto copy = std::make_shared<corvel::Profile>(modifiedProfile);
+    // Settings that are copied, not assigned, have their notifications switched on.
+    copy->Settings = modifiedProfile.Settings;
+    Profile = std::move(copy);
     SaveChangedProfile();
 }
 

@@ -59,6 +59,7 @@ void GameFlow_Template::Initialize(std::shared_ptr<GameBehaviour> myBehaviour, c
 void GameFlow_Template::LoadSession() {
     MakeFreshSession();
     if (!ForceNewSession()) CurrentSession = CurrentSession->Load();
+    CurrentSession->Saveable = GB_SessionPersists();
     if (!CurrentSession->FirstSave) CurrentSession->Save();
 }
 
@@ -69,6 +70,8 @@ void GameFlow_Template::LoadProfile() {
         Profile->UpdateBD = true;
     } else {
         Profile = Profile->Load();
+        // A damaged file that says otherwise would silently lose all progress from here on.
+        Profile->Saveable = true;
     }
     if (VersionCode() != -1 && VersionCode() != Profile->VersionCode) CheckVersion();
     if (!Profile->FirstSave) Profile->Save();

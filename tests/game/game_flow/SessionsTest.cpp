@@ -34,6 +34,7 @@ TEST_F(Sessions, AWinIsPaidAndSavedOnceAndLeavesNoSessionToResume) {
     BareLevel::i()->LevelFinished();
     EXPECT_THAT(reports.Warnings(), ElementsAre(HasSubstr("dos veces")));
     EXPECT_EQ(SavedPlayer()->CurrentExp(), 1);
+    EXPECT_EQ(LevelController::LastIDLevel, 1);
     EXPECT_FALSE(GameFlow::CheckIfSavedFile("SessionFile.dat"));
     EXPECT_FALSE(GameFlow::CheckIfSavedFile("temp_SessionFile.dat"));
 
@@ -133,6 +134,23 @@ TEST_F(Sessions, ASessionThatIsNotKeptOutlastsAPauseButNotTheRun) {
     Engine::NotifyQuit();
     EXPECT_EQ(SavedPlayer()->LevelHistory().size(), 1U);
     EXPECT_FALSE(GameFlow::CheckIfSavedFile("SessionFile.dat"));
+}
+
+TEST_F(Sessions, AWonLevelThatWasNeverClosedIsPaidInTheMenu) {
+    StartGame();
+    Play(1);
+    Session().FinishedSession = true;
+    Flow().BackToMenu(false);
+    Arrive();
+    EXPECT_TRUE(Session().NewSession);
+    EXPECT_EQ(SavedPlayer()->CurrentExp(), 1);
+}
+
+TEST_F(Sessions, AModifiedProfileIsSavedWithItsSettings) {
+    StartGame();
+    Player().Settings.SetUseNotifications(false);
+    Flow().ModifyProfile(Player());
+    EXPECT_FALSE(SavedPlayer()->Settings.UseNotifications());
 }
 
 TEST_F(Sessions, ALostLevelTakesTheRouteOfTheSettings) {

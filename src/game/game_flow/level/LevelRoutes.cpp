@@ -48,7 +48,7 @@ void LevelController::LevelFinished() {
         session = currentSession();
     }
     if (session->LastLevelOnTile) AnnounceNextTile(session->Parameters().ID);
-    temporal_myLevelID = session->Parameters().ID;
+    LastIDLevel = temporal_myLevelID = session->Parameters().ID;
     temporal_Level = session->Level();
     temporal_tile = session->Tile();
     temporal_LastLevelOnTile = session->LastLevelOnTile;

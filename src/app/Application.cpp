@@ -10,6 +10,7 @@
 #include "app/Modules.h"
 #include "app/SceneList.h"
 #include "app/ads/PlaceholderAds.h"
+#include "app/share/ShareCard.h"
 #include "app/store/PurchaseCard.h"
 #include "core/bootstrap/VortanController.h"
 #include "engine/Engine.h"
@@ -50,6 +51,7 @@ Application::~Application() {
 void Application::Start() {
     sdk::AdPresenter::InstallNew<PlaceholderAds>();
     sdk::StorePresenter::InstallNew<PurchaseCard>();
+    sdk::SharePresenter::InstallNew<ShareCards>();
     ServicesPort::InstallNew<ServicesLink>();
     AttachModules();
     RegisterPopUps();

@@ -23,6 +23,10 @@
 #include "services/ads/AdInitializer.h"
 #include "services/analytics/AnalyticsInitialize.h"
 #include "services/analytics/Social_Controller.h"
+#include "services/linker/Linker.h"
+#include "services/notifications/NotificationInitializer.h"
+#include "services/rate/RateManager.h"
+#include "services/share/Share.h"
 #include "ui/background/BackgroundInitializers.h"
 #include "ui/particles/ParticleSystemInitializer.h"
 #include "ui/popups/PopUpInitializer.h"
@@ -41,6 +45,7 @@ void AttachModules() {
     // These wait for nothing.
     AttachToInitialization<ServiceCore_TemplateInitializer>();
     AttachToInitialization<SocialInitializer>();
+    AttachToInitialization<LinkerInitialize>();
     AttachToInitialization<AccentsInitializer>();
     AttachToInitialization<BasicToolsInitializer>();
     AttachToInitialization<ToastInitializer>();
@@ -66,13 +71,16 @@ void AttachModules() {
     AttachToInitialization<ResolutionCheckerInitializer>();
     AttachToInitialization<StoreInitializer>();
 
-    // Once texts can be translated.
+    // Once texts can be translated. Analytics must be listening before a tapped notification is announced.
     AttachToInitialization<PopUpInitializer>();
     AttachToInitialization<AnalyticsInitialize>();
+    AttachToInitialization<NotificationInitializer>();
+    AttachToInitialization<ShareInitializer>();
 
     // Once popups can be shown.
     AttachToInitialization<TimeSystemInitialize>();
     AttachToInitialization<AdInitializer>();
+    AttachToInitialization<RateInitializer>();
     AttachToInitialization<QuestInitialize>();
 
     // Once the time is known.

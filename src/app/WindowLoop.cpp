@@ -11,6 +11,7 @@
 #include "engine/draw/Display.h"
 #include "engine/draw/Screen.h"
 #include "platform/Window.h"
+#include "sdk/links/LinkOpener.h"
 
 namespace corvel {
 namespace {
@@ -60,6 +61,7 @@ void PlayInWindow(const Flags& flags) {
     Device::SetDisplayDotsPerInch(window.DotsPerInch());
     Device::Start();
     Audio::UseSpeakers();
+    sdk::LinkOpener::UseBrowser();
 
     application.Start();
     RunUntilQuit(application, window);

@@ -71,14 +71,21 @@ std::optional<glm::ivec2> Bitmap::Measure(std::string_view bytes) {
 
 std::string Bitmap::EncodePng() const {
     if (pixels.empty()) return {};
-    std::vector<Pixel> straight(pixels.size());
-    std::ranges::transform(pixels, straight.begin(), Straight);
+    const bool opaque = std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
+    const int stored = opaque ? alphaChannel : channels;
+    std::vector<uint8_t> straight;
+    straight.reserve(pixels.size() * stored);
+    for (const Pixel pixel : pixels) {
+        const auto [r, g, b, a] = Straight(pixel);
+        for (const uint8_t value : {r, g, b}) straight.push_back(value);
+        if (!opaque) straight.push_back(a);
+    }
 
     std::string bytes;
     const auto append = [](void* target, void* data, int count) {
         static_cast<std::string*>(target)->append(static_cast<const char*>(data), count);
     };
-    stbi_write_png_to_func(append, &bytes, size.x, size.y, channels, straight.data(), 0);
+    stbi_write_png_to_func(append, &bytes, size.x, size.y, stored, straight.data(), 0);
     return bytes;
 }
 

@@ -1,6 +1,7 @@
 #include "services/ServicesLink.h"
 
 #include "services/ads/AdManager.h"
+#include "services/share/Share.h"
 
 namespace corvel {
 
@@ -14,6 +15,10 @@ void ServicesLink::ShowBanner() {
 
 void ServicesLink::AskForConsent() {
     if (AdManager::i()) AdManager::i()->UpdateGDPR_PopUp(nullptr);
+}
+
+void ServicesLink::ShareGame() {
+    Share::DoShareTEXT();
 }
 
 }  // namespace corvel

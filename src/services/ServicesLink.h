@@ -10,6 +10,7 @@ public:
     void HideBanner() override;
     void ShowBanner() override;
     void AskForConsent() override;
+    void ShareGame() override;
 };
 
 }  // namespace corvel

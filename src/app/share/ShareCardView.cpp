@@ -19,8 +19,8 @@ void AddPreview(Node& parent, const sdk::SharedItem& item, const kit::Place& pla
 }  // namespace
 
 ShareCard& BuildShareCard(Node& parent, const sdk::SharedItem& item) {
-    const kit::Sheet sheet =
-        kit::AddSheet(parent, "ShareCard", "<SETTINGS_SHARE>", {{920, 1240}, Vec2(1500, 780)}, kit::layer::loading + 10);
+    const kit::Sheet sheet = kit::AddSheet(parent, "ShareCard", "<SETTINGS_SHARE>", {{920, 1240}, Vec2(1500, 780)},
+                                           kit::layer::loading + 10);
     auto& card = sheet.root.Add<ShareCard>();
     card.text = item.text;
     card.animationPanel = kit::AddAnimationPanel(sheet);

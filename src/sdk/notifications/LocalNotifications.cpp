@@ -75,9 +75,10 @@ void LocalNotifications::DismissAll() {
 
 std::optional<Notification> LocalNotifications::TakeTapped() {
     if (!Settings::IsSet(tapKey)) return std::nullopt;
-    const auto found = Settings::Value(tapKey) == Json(true)
-                           ? std::ranges::min_element(notifications, {}, &Notification::deliveryTime)
-                           : std::ranges::find(notifications, std::optional(Settings::Integer(tapKey, -1)), &Notification::id);
+    const auto found =
+        Settings::Value(tapKey) == Json(true)
+            ? std::ranges::min_element(notifications, {}, &Notification::deliveryTime)
+            : std::ranges::find(notifications, std::optional(Settings::Integer(tapKey, -1)), &Notification::id);
     Settings::Set(tapKey, Json());
     if (found == notifications.end()) return std::nullopt;
 

@@ -6,8 +6,9 @@
 namespace corvel::sdk {
 
 void ShareSheet::Open(const SharedItem& item) {
-    Calls::Record("share", "open",
-                  {{"subject", item.subject}, {"title", item.title}, {"text", item.text}, {"file", item.file.string()}});
+    Calls::Record(
+        "share", "open",
+        {{"subject", item.subject}, {"title", item.title}, {"text", item.text}, {"file", item.file.string()}});
     SharePresenter::Current().Show(item);
 }
 

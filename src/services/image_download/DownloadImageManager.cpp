@@ -144,7 +144,8 @@ void DownloadImageManager::DownloadImage(const std::string& userID, const std::s
     }));
 }
 
-void DownloadImageManager::DownloadAtlasImage(const std::string& userID, const std::string& photoURL, const Path& path) {
+void DownloadImageManager::DownloadAtlasImage(const std::string& userID, const std::string& photoURL,
+                                              const Path& path) {
     atlasDownloads.push_back(
         Start(Fetch(photoURL, [this, userID, path](std::string_view bytes) { AddDownloaded(userID, path, bytes); })));
 }

@@ -11,8 +11,8 @@
 
 namespace corvel {
 
-/// Downloads players' pictures, keeps each in a file for good, and packs them into one atlas. Nothing in the game starts
-/// it. Failures go to the engine's log. A user id that is not a plain file name is refused.
+/// Downloads players' pictures, keeps each in a file for good, and packs them into one atlas. Nothing in the game
+/// starts it. Failures go to the engine's log. A user id that is not a plain file name is refused.
 class DownloadImageManager : public Singleton<DownloadImageManager> {
 public:
     using Path = std::filesystem::path;

@@ -43,7 +43,8 @@ void NotificationController::Initialize_Notifications(const std::string& payload
 }
 
 void NotificationController::NotificationClicked(const std::string& payload) {
-    if (const auto parsed = NotificationPayload_primary::Parse(payload)) CheckAndFireNotificationClicked(*parsed, payload);
+    if (const auto parsed = NotificationPayload_primary::Parse(payload))
+        CheckAndFireNotificationClicked(*parsed, payload);
 }
 
 bool NotificationController::CheckAndFireNotificationClicked(const NotificationPayload_primary& parsed,

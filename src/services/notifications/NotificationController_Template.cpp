@@ -83,7 +83,8 @@ void NotificationController_Template::ScheduleNotification(const sdk::Notificati
     if (!planning) profile->Save();
 }
 
-void NotificationController_Template::ScheduleNotification(const NotificationParameters& pattern, const std::string& data) {
+void NotificationController_Template::ScheduleNotification(const NotificationParameters& pattern,
+                                                           const std::string& data) {
     ScheduleNotification(TransformNot(pattern, data));
 }
 

@@ -4,8 +4,8 @@
 
 namespace corvel {
 
-NotificationParameters::NotificationParameters(const NotificationParameters& pattern, std::string templateKey, int hours,
-                                               const NotificationRC_Schedule& item)
+NotificationParameters::NotificationParameters(const NotificationParameters& pattern, std::string templateKey,
+                                               int hours, const NotificationRC_Schedule& item)
     : NotificationParameters(pattern) {
     key = std::move(templateKey);
     HoursToWait = hours;

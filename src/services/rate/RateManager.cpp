@@ -40,7 +40,8 @@ void RateManager::SetRatePopUpSeen(bool answered) {
 
 void RateInitializer::Initialize(const VortanInitParameters& parameters) {
     auto& manager = parameters.gameObject->Add<RateManager>();
-    parameters.LoadThenReport<RateSettings>(RateManager::prefsPathFromResources, Bind(&manager, &RateManager::Initialize));
+    parameters.LoadThenReport<RateSettings>(RateManager::prefsPathFromResources,
+                                            Bind(&manager, &RateManager::Initialize));
 }
 
 }  // namespace corvel

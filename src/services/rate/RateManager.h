@@ -19,7 +19,8 @@ protected:
 class RateInitializer : public VortanInitializer {
 public:
     RateInitializer()
-        : VortanInitializer({.vortanName = "Rate", .scriptingSymbols = {"V_RAT"}, .dependencies = {"Linker", "PopUps"}}) {}
+        : VortanInitializer(
+              {.vortanName = "Rate", .scriptingSymbols = {"V_RAT"}, .dependencies = {"Linker", "PopUps"}}) {}
 
     void Initialize(const VortanInitParameters& parameters) override;
 };

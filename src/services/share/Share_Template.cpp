@@ -44,7 +44,8 @@ void Share_Template::ShareScreenshot(const Nodes& DeactivateObjects, const Nodes
                           {Width, Height}));
 }
 
-Task Share_Template::CaptureAndShare(Nodes hidden, Nodes shown, sdk::SharedItem item, glm::ivec2 corner, glm::ivec2 size) {
+Task Share_Template::CaptureAndShare(Nodes hidden, Nodes shown, sdk::SharedItem item, glm::ivec2 corner,
+                                     glm::ivec2 size) {
     SetActive(hidden, false);
     SetActive(shown, true);
     co_await EndOfFrame();

@@ -21,7 +21,8 @@ public:
     /// It is in pixels from the bottom left and is kept within the screen; a side of 0 or less is the screen's own.
     /// The two lists are hidden and shown just for the picture.
     virtual void ShareScreenshot(const Nodes& DeactivateObjects, const Nodes& ActiveObjects, const std::string& subject,
-                                 const std::string& title, const std::string& text, int Width, int Height, int x, int y);
+                                 const std::string& title, const std::string& text, int Width, int Height, int x,
+                                 int y);
 
 protected:
     Share_Template() = default;

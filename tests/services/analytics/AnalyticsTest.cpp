@@ -1,8 +1,7 @@
-#include "services/analytics/Analytics.h"
-
 #include "game/game_flow/GameFlowEvents.h"
 #include "game/game_flow/ports/RoulettePort.h"
 #include "sdk/Calls.h"
+#include "services/analytics/Analytics.h"
 #include "services/analytics/EventName.h"
 #include "tests/support/GameTest.h"
 
@@ -29,7 +28,8 @@ TEST(EventName, FollowsTheOrderAndTheNaming) {
         {N_X_L, true, {.amount = 1234}, "hint_1234_EN"},
     };
     for (const auto& [order, legacy, details, name] : cases) {
-        SingleAnalyticConfig config{.LegacyAnalytic = legacy, .Text = "hint", .AmountOfDigits = 3, .FormatOrder = order};
+        SingleAnalyticConfig config{
+            .LegacyAnalytic = legacy, .Text = "hint", .AmountOfDigits = 3, .FormatOrder = order};
         EXPECT_EQ(BuildEventName(config, details, "EN"), name);
         EXPECT_EQ(config.AmountOfDigits, details.amount == 1234 ? 4 : 3) << name;
     }
@@ -42,7 +42,8 @@ protected:
         std::vector<std::string> events;
         for (const sdk::Call& call : sdk::Calls::Of("analytics")) {
             events.push_back(call.arguments["name"].AsString());
-            for (const auto& [name, value] : call.arguments["parameters"].AsObject()) events.back() += " " + value.Dump();
+            for (const auto& [name, value] : call.arguments["parameters"].AsObject())
+                events.back() += " " + value.Dump();
         }
         sdk::Calls::Clear();
         return events;

@@ -1,9 +1,8 @@
-#include "services/image_download/DownloadImageManager.h"
-
 #include <thread>
 
 #include "core/image_dictionary/ImageDictionary.h"
 #include "platform/Files.h"
+#include "services/image_download/DownloadImageManager.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LoopbackServer.h"
 

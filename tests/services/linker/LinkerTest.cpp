@@ -1,7 +1,6 @@
-#include "services/linker/Linker.h"
-
 #include "engine/Engine.h"
 #include "sdk/Calls.h"
+#include "services/linker/Linker.h"
 #include "tests/support/GameTest.h"
 
 namespace corvel {

@@ -88,8 +88,8 @@ TEST_F(NotificationsTest, ABrokenPlanIsReported) {
     EXPECT_THAT(LeaveWith(R"({"sets": []})"), IsEmpty());
     EXPECT_THAT(LeaveWith(R"({"sets": [], "schedule": [{"hours": 0, "not": "Hint"}, {"hours": 2, "not": "Coins"}]})"),
                 ElementsAre("Coins 2"));
-    EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("\"sets\""), HasSubstr("\"schedule\""),
-                                           HasSubstr("[not: Hint hours: 0]")));
+    EXPECT_THAT(TakeReports(),
+                ElementsAre(HasSubstr("\"sets\""), HasSubstr("\"schedule\""), HasSubstr("[not: Hint hours: 0]")));
 }
 
 TEST_F(NotificationsTest, TheShippedPlanIsWholeAndOutlastsTheSweepOfAPlayerWhoLeftAtOnce) {

@@ -1,10 +1,9 @@
-#include "services/share/Share.h"
-
 #include "engine/scene/Scenes.h"
 #include "game/game_flow/ports/QuestsPort.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "sdk/Calls.h"
+#include "services/share/Share.h"
 #include "tests/support/GameTest.h"
 
 namespace corvel {

@@ -43,7 +43,7 @@ AdvancedPopUpSettings FeatureScreens() {
         {PopUp::MARKET_ADV_POPUP, BuildMarketPopUp},
         {PopUp::SPECIAL_OFFER_ADV_POPUP, BuildSpecialOfferPopUp},
 
-        // Over all others, since any of them may pay through it.
+        // Any of the others may pay through it. It lies over them by being opened last, not by its place here.
         {PopUp::CHEST_ADV_POPUP, BuildChestPopUp},
     }};
 }

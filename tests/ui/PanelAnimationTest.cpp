@@ -35,6 +35,24 @@ TEST_F(PanelAnimation, EntersOnceSwitchedOnAndRunsEachCallbackOnceEvenOneAddedMe
     EXPECT_EQ(heard, "a.x.b.");
 }
 
+TEST_F(PanelAnimation, OfTwoOppositeRequestsInOneFrameTheLaterIsAnswered) {
+    std::string heard;
+    Node& node = Scenes::Kept().AddChild("panel");
+    auto& animator = node.Add<Animator>();
+    auto& panel = node.Add<Template_Animation_UIPanel>();
+    panel.UseClips(animator.AddState("enter", 1), animator.AddState("exit", 1));
+
+    panel.StartEnterAnimation();
+    panel.StartExitAnimation([&] { heard += "out "; });
+    RunSeconds(1.1);
+    panel.StartEnterAnimation();
+    RunSeconds(1.1);
+    panel.StartExitAnimation();
+    panel.StartEnterAnimation([&] { heard += "in"; });
+    RunSeconds(1.1);
+    EXPECT_EQ(heard, "out in");
+}
+
 TEST_F(PanelAnimation, ReportsAMissingAnimator) {
     const CapturedReports reports;
     Scenes::Kept().AddChild("panel").Add<Template_Animation_UIPanel>().StartExitAnimation();

@@ -1,5 +1,6 @@
 #include "ui/kit/Buttons.h"
 
+#include "engine/base/Time.h"
 #include "engine/draw/HitArea.h"
 #include "ui/kit/Clips.h"
 
@@ -10,6 +11,44 @@ class TouchArea : public HitArea {
 protected:
     void OnEnable() override { OnResized(); }
     void OnResized() override { hitMargin = glm::max(Vec2(0), (touchSize - GetNode().Size()) / 2.0F); }
+};
+
+/// Keeps a slab pressed flat for as long as its button is held, and long enough for the briefest tap to be seen.
+class Sinking : public Component, public PressHandler {
+public:
+    Sinking(TButton& button, Slab& slab) : button(button), slab(slab) {}
+
+    void OnPointerDown(const PointerEvent& /*event*/) override {
+        if (!IsPressable() || !IsLive()) return;
+        held = true;
+        StopAllTasks();
+        Start(SinkAndRise());
+    }
+    void OnPointerUp(const PointerEvent& /*event*/) override { held = false; }
+    bool IsPressable() const override { return button->Interactable(); }
+
+protected:
+    void OnEnable() override { slab->SetSink(0); }
+
+private:
+    Task SinkAndRise() {
+        co_await Move(0, 1, 0.04F);
+        co_await RealSeconds(0.05F);
+        co_await Until([this] { return !held; });
+        co_await Move(1, 0, 0.1F);
+    }
+
+    Task Move(float from, float to, float seconds) {
+        for (float time = 0; time < seconds;) {
+            co_await NextFrame();
+            time += Time::RealDelta();
+            slab->SetSink(Lerp(from, to, Eased(Ease::OutQuad, Clamp01(time / seconds))));
+        }
+    }
+
+    Ref<TButton> button;
+    Ref<Slab> slab;
+    bool held = false;
 };
 
 /// Keeps a button's lettering, and the picture beside it if there is one, in proportion to the button's height.
@@ -86,8 +125,7 @@ void SlabButton::GreyWhenOff() const {
 SlabButton AddSlabButton(Node& parent, std::string name, const Tone& tone, const Place& place, float roundness) {
     const BareButton bare = AddBareButton(parent, std::move(name), place);
     auto& slab = bare.body.Add<Slab>(bare.body, tone, roundness);
-    const Curve sink{{0, 0}, {0.15F, 1, Ease::OutQuad}, {0.4F, 1}, {0.8F, 0, Ease::OutQuad}};
-    bare.animator.FindClip("pulse")->Value(Bind(&slab, &Slab::SetSink), sink);
+    bare.node.Add<Sinking>(bare.button, slab);
     return {bare, slab};
 }
 

@@ -1,9 +1,15 @@
 #include "ui/resolution/SafeAreaHelper.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "core/util/Extensions.h"
+#include "core/util/Trace.h"
+#include "engine/base/Time.h"
 #include "engine/device/Device.h"
 #include "engine/draw/Screen.h"
 #include "engine/layout/Layout.h"
@@ -26,6 +32,27 @@ Rect SafeFractions() {
 
 void Anchor(const Ref<Node>& node, Vec2 min, Vec2 max) {
     if (node) node->SetAnchors(min, max);
+}
+
+std::string Spelt(Vec2 pair) {
+    return fmt::format("({}, {})", pair.x, pair.y);
+}
+
+std::string Spelt(ScreenRotation rotation) {
+    constexpr std::array names{"Portrait", "PortraitUpsideDown", "LandscapeLeft", "LandscapeRight"};
+    return names.at(static_cast<size_t>(rotation));
+}
+
+void LogChange(const char* what, const std::string& from, const std::string& to) {
+    Trace::Log(fmt::format("{} changed from {} to {} at {}", what, from, to, Time::Now()));
+}
+
+void LogFitting(const std::string& details = "") {
+    const Rect safe = SafeAreaHelper::GetSafeArea();
+    Trace::Log(fmt::format(
+        "ApplySafeArea:\n Screen.orientation: {0}\n Screen.safeArea.position: {1}\n Screen.safeArea.size: {2}"
+        "\n Screen.width / height: {3}\n canvas.pixelRect.size: {3}{4}",
+        Spelt(Device::Rotation()), Spelt(safe.min), Spelt(safe.Size()), Spelt(Screen::Size()), details));
 }
 
 }  // namespace
@@ -71,6 +98,7 @@ Vec2 SafeAreaHelper::GetSafeAreaSize() {
 }
 
 void SafeAreaHelper::OrientationChanged() {
+    LogChange("Orientation", Spelt(lastOrientation), Spelt(Device::Rotation()));
     lastOrientation = Device::Rotation();
     lastResolution = Screen::Size();
     landscape = lastOrientation == ScreenRotation::LandscapeLeft || lastOrientation == ScreenRotation::LandscapeRight;
@@ -79,6 +107,7 @@ void SafeAreaHelper::OrientationChanged() {
 
 void SafeAreaHelper::ResolutionChanged() {
     if (Screen::Size() == lastResolution) return;
+    LogChange("Resolution", Spelt(lastResolution), Spelt(Screen::Size()));
     lastResolution = Screen::Size();
     landscape = lastResolution.x > lastResolution.y;
     onResolutionChange.Raise();
@@ -86,6 +115,7 @@ void SafeAreaHelper::ResolutionChanged() {
 
 void SafeAreaHelper::SafeAreaChanged() {
     if (GetSafeArea() == lastSafeArea) return;
+    LogChange("Safe Area", Spelt(lastSafeArea.min) + " " + Spelt(lastSafeArea.Size()), Spelt(GetSafeArea().Size()));
     lastSafeArea = GetSafeArea();
     // A copy: whatever reacts to a new size may bring another canvas to life.
     for (const Ref<SafeAreaHelper>& helper : std::vector(helpers)) helper->ApplySafeArea();
@@ -103,6 +133,7 @@ void SafeAreaHelper::ApplySafeArea() {
 void SafeAreaHelper::ApplyMainSafeArea() {
     const Rect safe = SafeFractions();
     Anchor(safeAreaTransform, safe.min, safe.max);
+    LogFitting("\n anchorMin: " + Spelt(safe.min) + "\n anchorMax: " + Spelt(safe.max));
 }
 
 void SafeAreaHelper::ApplyMainSafeArea_Scale() {
@@ -121,6 +152,7 @@ void SafeAreaHelper::ApplyMainSafeArea_Scale() {
     const Vec2 room = SafeFractions().Size();
     const float factor = std::min(room.x, room.y);
     panel.SetScale(authored->scale * factor).SetLocalPosition(fittedPosition * factor);
+    LogFitting();
 }
 
 void SafeAreaHelper::ApplyTopSafeArea() {

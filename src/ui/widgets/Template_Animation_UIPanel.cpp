@@ -55,6 +55,8 @@ void Template_Animation_UIPanel::Animator_FireOutEnds() {
 void Template_Animation_UIPanel::SetShown(bool shown) {
     if (!myAnimator()) return;
     anim->SetSpeed(AnimatorSpeed);
+    // A request that the animator has not seen yet is begun first. The two would cancel out, and nobody be called back.
+    if (const AnimationClip* due = anim->NextClip(); due && shown != anim->GetBool(activeFlag)) anim->Play(due->Name());
     // An animator that is switched off keeps the flag until it runs.
     anim->SetBool(activeFlag, shown);
 }

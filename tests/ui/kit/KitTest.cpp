@@ -68,14 +68,14 @@ TEST_F(Kit, AScreenStaysClearOfANotchThatComesLater) {
     ExpectEverythingFits(gallery, {{0, 100}, {1080, 1720}});
 }
 
-TEST_F(Kit, ASmallButtonIsEasyToHitAndSinks) {
+TEST_F(Kit, ASmallButtonIsEasyToHitAndStaysSunkWhileHeld) {
     const auto small = kit::AddIconButton(Root(), "Small", "icon/gear", kit::cream, kit::Center({60, 60}));
     int clicks = 0;
     small.button.OnClick.AddUnowned([&clicks] { ++clicks; });
     RunFrames();
 
     hand.Press(CenterOf(small.node) + Vec2(62, -62));
-    RunFrames(3);
+    RunSeconds(1);
     EXPECT_LT(small.slab.Face().AnchoredPosition().y, -4);
     hand.Release();
     RunSeconds(0.3);
@@ -83,6 +83,14 @@ TEST_F(Kit, ASmallButtonIsEasyToHitAndSinks) {
     hand.Tap(CenterOf(small.node) + Vec2(66, 0));
     RunFrames(2);
     EXPECT_EQ(clicks, 1);
+
+    hand.Press(CenterOf(small.node));
+    RunSeconds(0.3);
+    small.node.SetActive(false);
+    hand.Release();
+    RunFrames();
+    small.node.SetActive(true);
+    EXPECT_EQ(small.slab.Face().AnchoredPosition().y, 0);
 }
 
 TEST_F(Kit, ASheetCoversTheSceneAndFollowsItsFlag) {

@@ -190,19 +190,13 @@ TEST_F(Services, ATapThatIsNotDuePaysNothingAndTheLevelStarts) {
     EXPECT_THAT(ParametersOf("notification_open_Coins"), IsEmpty());
 }
 
-TEST_F(Services, AHintNotificationThatResumesALevelOffersAFreeHint) {
+TEST_F(Services, AHintNotificationThatResumesAWordLevelGivesALetterForEachOpenWord) {
     PlanOne("Hint");
-    Reach(4);
-    const auto empty = std::ranges::count(Row(), '_');
-    const int hints = Wallet("Hint");
+    OpenBoard({.words = {"CARE", "RACE", "ARC"}});
     Set("notifications.tap", true);
     StayAway(TimeSpan::FromHours(4.1));
-    WaitForText("This one is free");
-    Wait(1);
-    Tap("Hint");
-    Wait(2);
-    EXPECT_EQ(Wallet("Hint"), hints);
-    EXPECT_EQ(std::ranges::count(Row(), '_'), empty - 1);
+    Wait(3);
+    EXPECT_EQ(std::ranges::count(Panel(), '_'), 11 - 3);
 }
 
 TEST_F(Services, TheShareButtonOpensACardThatCopiesTheInvitation) {

@@ -7,6 +7,7 @@
 #include "progression/unlocks/PopUpWin.h"
 #include "rewards/chest/ChestPopUp.h"
 #include "rewards/chest/CurrencyAdsPopUp.h"
+#include "rewards/roulette/RoulettePopUp.h"
 #include "rewards/shop/NewMarket.h"
 #include "rewards/shop/SpecialOfferPopUp.h"
 #include "rewards/streak/StreakPopUp.h"
@@ -42,6 +43,7 @@ AdvancedPopUpSettings FeatureScreens() {
         {PopUp::CURRENCYADS_ADV_POPUP, BuildCurrencyAdsPopUp},
         {PopUp::MARKET_ADV_POPUP, BuildMarketPopUp},
         {PopUp::SPECIAL_OFFER_ADV_POPUP, BuildSpecialOfferPopUp},
+        {PopUp::ROULETTE_ADV_POPUP, BuildRoulettePopUp},
 
         // Any of the others may pay through it. It lies over them by being opened last, not by its place here.
         {PopUp::CHEST_ADV_POPUP, BuildChestPopUp},

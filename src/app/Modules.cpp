@@ -18,6 +18,7 @@
 #include "progression/quests/QuestManager.h"
 #include "progression/unlocks/ProgressionManager.h"
 #include "rewards/chest/ChestPorts.h"
+#include "rewards/roulette/RouletteInitializer.h"
 #include "rewards/shop/StoreInitializer.h"
 #include "rewards/streak/StreakInitializer.h"
 #include "services/ads/AdInitializer.h"
@@ -40,6 +41,7 @@ void AttachModules() {
     // Features that need no start of their own.
     FeatureUnlocks::InstallNew<ProgressionManager>();
     InstallChestPorts();
+    InstallRoulettePort();
     PlayPort::InstallNew<PlayLink>();
 
     // These wait for nothing.
@@ -82,6 +84,7 @@ void AttachModules() {
     AttachToInitialization<AdInitializer>();
     AttachToInitialization<RateInitializer>();
     AttachToInitialization<QuestInitialize>();
+    AttachToInitialization<RouletteInitializer>();
 
     // Once the time is known.
     AttachToInitialization<RotatoryHintInitializer>();

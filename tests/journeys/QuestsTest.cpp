@@ -100,7 +100,7 @@ TEST_F(Progress, AfterEveryFifthRankTheLevelListShowsAndGoesOnThoughItsAdFails) 
         Wait(1);
     }
     WaitUntil("the level list opens", [this] {
-        for (const char* button : {"Continue", "Collect", "Spin", "Close"}) {
+        for (const char* button : {"Continue", "Collect", "Spin", "Claim", "Close"}) {
             if (Popups() != std::vector<std::string>{"LevelsMenuPopUp"} && CanTap(button)) Tap(button);
         }
         return Popups() == std::vector<std::string>{"LevelsMenuPopUp"};

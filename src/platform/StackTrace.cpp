@@ -1,13 +1,12 @@
 #include "platform/StackTrace.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <string_view>
 
 #include <backtrace.h>
-#include <cxxabi.h>
 #include <fmt/format.h>
+
+#include "platform/Demangle.h"
 
 namespace corvel {
 namespace {
@@ -18,12 +17,6 @@ struct Trail {
     std::string text;
     int frames = 0;
 };
-
-std::string Demangle(const char* symbol) {
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr),
-                                                           std::free);
-    return name ? name.get() : symbol;
-}
 
 /// A trace is a help in reading a report, so one with gaps will do.
 void IgnoreError(void*, const char*, int) {}

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <filesystem>
+#include <span>
 
 #include <gmock/gmock.h>
 
@@ -70,6 +72,16 @@ TEST(Content, EverySoundIsListedAndBaked) {
         counted.insert(counted.end(), {"key_" + std::to_string(key), "noKey_" + std::to_string(key)});
     for (int letter = 1; letter <= 10; ++letter) counted.push_back("SelectLetter_" + std::to_string(letter));
     EXPECT_THAT(aliases, IsSupersetOf(counted));
+}
+
+// Music loops by being started again, a frame or two after its end. That must fall into a rest.
+TEST(Content, MusicEndsInSilence) {
+    for (const MusicParity& entry : Resources::Load<SoundStoreSettings>("SoundStoreSettings")->Musics) {
+        const WaveFile& file = *entry.clip.Get()->File();
+        const std::vector<std::int16_t> samples = file.ReadSamples();
+        const auto lastFrames = std::span(samples).last(file.Channels() * file.SampleRate() / 20);
+        EXPECT_LT(std::ranges::max(lastFrames), 100) << entry.Alias;
+    }
 }
 
 TEST(Content, StaysUnderThirtyMegabytes) {

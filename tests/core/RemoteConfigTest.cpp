@@ -160,13 +160,16 @@ TEST_F(RemoteConfigTest, SingleValuesComeFromTheServiceOrElseTheDefaults) {
     EXPECT_TRUE(Manager::GetValue<bool>("FLAG", source));
     EXPECT_EQ(source, RCValueSource_ex::RemoteValue);
     EXPECT_EQ(Manager::GetValue<int>("WIDE"), 7);
+    EXPECT_EQ(Manager::GetValue<float>("WIDE", source), 0);
+    EXPECT_EQ(source, RCValueSource_ex::Error);
     for (const char* key : {"WORD", "NOTHING"}) {
         EXPECT_EQ(Manager::GetValue<int>(key, source), 0);
         EXPECT_EQ(source, RCValueSource_ex::Error);
     }
     EXPECT_THAT(reports.Warnings(),
                 ElementsAre(HasSubstr("called before RC Initialization"), HasSubstr("Set in INT type"),
-                            HasSubstr("Cannot convert data on WORD"), HasSubstr("NOTHING Cannot be found")));
+                            HasSubstr("Type float Unsuported"), HasSubstr("Cannot convert data on WORD"),
+                            HasSubstr("NOTHING Cannot be found")));
 }
 
 TEST(RemoteModels, AbsentMembersKeepTheirValuesAndOnlyObjectsAreRead) {

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "platform/HttpGet.h"
 #include "tests/support/LoopbackServer.h"
@@ -35,6 +35,15 @@ TEST(HttpGet, SpeaksNothingButHttp) {
         EXPECT_NE(response.error, "") << address;
         EXPECT_EQ(response.body, "");
     }
+}
+
+TEST(HttpGet, RefusesAServerThatNobodyVouchesFor) {
+    LoopbackServer server(LoopbackServer::Scheme::Https);
+    server.Answer(200, "forged");
+    const HttpResponse response = Get(server.Address());
+    EXPECT_THAT(response.error, testing::HasSubstr("certificate"));
+    EXPECT_EQ(response.body, "");
+    EXPECT_EQ(server.RequestCount(), 0);
 }
 
 TEST(HttpGet, ASilentServerEndsInATimeOutOrIsGivenUp) {

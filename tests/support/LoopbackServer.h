@@ -14,7 +14,10 @@ namespace corvel {
 /// silent and holds the connections open.
 class LoopbackServer {
 public:
-    LoopbackServer();
+    /// Over https it shows a certificate for its own address that it has signed itself.
+    enum class Scheme { Http, Https };
+
+    explicit LoopbackServer(Scheme scheme = Scheme::Http);
     ~LoopbackServer();
 
     std::string Address() const;
@@ -26,6 +29,7 @@ public:
 private:
     void Serve();
 
+    Scheme scheme;
     int listener;
     int port = 0;
     std::atomic<int> requestCount = 0;

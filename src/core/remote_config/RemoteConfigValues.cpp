@@ -9,6 +9,7 @@
 #include "core/remote_config/RemoteConfigSettings.h"
 #include "core/util/Trace.h"
 #include "engine/resources/Resources.h"
+#include "platform/Demangle.h"
 #include "sdk/remote_config/RemoteConfig.h"
 
 namespace corvel {
@@ -70,6 +71,10 @@ const RemoteConfigSettings* DefaultsFor(const std::string& key) {
     return settings.get();
 }
 
+void WarnOfMissing(const std::string& key) {
+    Trace::LogWarningFormat("RemoteConfig Error! {0} Cannot be found on the RemoteConfig", key);
+}
+
 void WarnOfOtherType(const std::string& key, std::string_view asked, std::string_view held) {
     Trace::LogWarningFormat(
         "RC: Accesing to Defaults for {0} You asked for {1} but defaults for this Variable are Set in {2} type", key,
@@ -89,7 +94,7 @@ std::optional<T> FromDefaults(const std::string& key) {
             return entry->StringValue;
         }
     }
-    Trace::LogWarningFormat("RemoteConfig Error! {0} Cannot be found on the RemoteConfig", key);
+    WarnOfMissing(key);
     return std::nullopt;
 }
 
@@ -116,8 +121,16 @@ RCValueSource_ex RemoteConfigValues::convertEnum(sdk::ValueSource source) {
     return RCValueSource_ex::Error;
 }
 
+void RemoteConfigValues::ReportUnsupported(const std::string& key, const std::type_info& type) {
+    if (KeyExists(key)) {
+        Trace::LogWarningFormat("RemoteConfig Error: Type {0} Unsuported", Demangle(type.name()));
+    } else if (DefaultsFor(key)) {
+        WarnOfMissing(key);
+    }
+}
+
 template <class T>
-T RemoteConfigValues::GetValue(const std::string& key, RCValueSource_ex& source) {
+T RemoteConfigValues::Read(const std::string& key, RCValueSource_ex& source) {
     std::optional<T> result;
     if (KeyExists(key)) {
         const sdk::RemoteValue value = GetValue(key);
@@ -133,11 +146,11 @@ T RemoteConfigValues::GetValue(const std::string& key, RCValueSource_ex& source)
     return std::move(result).value_or(T());
 }
 
-template bool RemoteConfigValues::GetValue(const std::string&, RCValueSource_ex&);
-template int RemoteConfigValues::GetValue(const std::string&, RCValueSource_ex&);
-template std::int64_t RemoteConfigValues::GetValue(const std::string&, RCValueSource_ex&);
-template double RemoteConfigValues::GetValue(const std::string&, RCValueSource_ex&);
-template std::string RemoteConfigValues::GetValue(const std::string&, RCValueSource_ex&);
-template Bytes RemoteConfigValues::GetValue(const std::string&, RCValueSource_ex&);
+template bool RemoteConfigValues::Read(const std::string&, RCValueSource_ex&);
+template int RemoteConfigValues::Read(const std::string&, RCValueSource_ex&);
+template std::int64_t RemoteConfigValues::Read(const std::string&, RCValueSource_ex&);
+template double RemoteConfigValues::Read(const std::string&, RCValueSource_ex&);
+template std::string RemoteConfigValues::Read(const std::string&, RCValueSource_ex&);
+template Bytes RemoteConfigValues::Read(const std::string&, RCValueSource_ex&);
 
 }  // namespace corvel

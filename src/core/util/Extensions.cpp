@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/effects/Polyline.h"
 #include "engine/scene/Node.h"
 #include "platform/Unicode.h"
 
@@ -106,6 +107,10 @@ float Extensions::AngleBetweenVector2(Vec2 from, Vec2 to) {
     if (lengths < 1e-15F) return 0;
     const float angle = glm::degrees(std::acos(std::clamp(glm::dot(from, to) / lengths, -1.0F, 1.0F)));
     return to.y < from.y ? -angle : angle;
+}
+
+void Extensions::SetStartEnd(Polyline& line, Vec2 start, Vec2 end) {
+    line.SetPoints({start, end});
 }
 
 std::array<bool, 32> Extensions::HasLayers(std::uint32_t mask) {

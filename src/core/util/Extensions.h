@@ -17,6 +17,7 @@
 namespace corvel {
 
 class Node;
+class Polyline;
 
 /// Small operations on lists, texts, time spans, rectangles and vectors. None keeps state.
 class Extensions {
@@ -111,11 +112,8 @@ public:
     /// In degrees; negative when `to` ends lower than `from`.
     static float AngleBetweenVector2(Vec2 from, Vec2 to);
 
-    /// Makes `line`, which is anything drawn through a list of points, run straight from `start` to `end`.
-    template <class Line>
-    static void SetStartEnd(Line& line, Vec2 start, Vec2 end) {
-        line.SetPoints({start, end});
-    }
+    /// The points are in the space of the line's node.
+    static void SetStartEnd(Polyline& line, Vec2 start, Vec2 end);
 
     // Layer masks.
 

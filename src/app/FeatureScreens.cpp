@@ -1,5 +1,7 @@
 #include "app/FeatureScreens.h"
 
+#include "debug/console/DebugConsole.h"
+#include "engine/device/Device.h"
 #include "play/wordgame/hidden_words/NewHiddenWordsPopUp.h"
 #include "progression/level_list/LevelsMenuPopup.h"
 #include "progression/quests/QuestUIManager.h"
@@ -55,7 +57,9 @@ AdvancedPopUpSettings FeatureScreens() {
 void RegisterPopUps() {
     ProvidePopUpTemplates();
     ProvideToastTemplates();
-    Resources::Provide(AdvancedPopUpSettings::resourceName, std::make_shared<AdvancedPopUpSettings>(FeatureScreens()));
+    const auto screens = std::make_shared<AdvancedPopUpSettings>(FeatureScreens());
+    if (Device::IsTester()) screens->AdvancedPopUp.Set(DebugConsole::alias, BuildDebugConsole);
+    Resources::Provide(AdvancedPopUpSettings::resourceName, screens);
 }
 
 }  // namespace corvel

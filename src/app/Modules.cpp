@@ -8,6 +8,7 @@
 #include "core/service_core/ServiceInitializers.h"
 #include "core/sound/SoundSystemInitializer.h"
 #include "core/time_system/TimeSystemInitialize.h"
+#include "debug/console/DebugConsoleInitialize.h"
 #include "game/currency/CurrencyManager.h"
 #include "game/game_flow/GameFlowInitializers.h"
 #include "game/profile/ExperienceSystem.h"
@@ -72,6 +73,7 @@ void AttachModules() {
     AttachToInitialization<BackgroundCanvasInitializer>();
     AttachToInitialization<ResolutionCheckerInitializer>();
     AttachToInitialization<StoreInitializer>();
+    AttachToInitialization<DebugConsoleInitialize>();
 
     // Once texts can be translated. Analytics must be listening before a tapped notification is announced.
     AttachToInitialization<PopUpInitializer>();

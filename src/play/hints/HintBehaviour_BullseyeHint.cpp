@@ -42,7 +42,9 @@ void HintBehaviour_BullseyeHint::DoHintAction(const std::string& /*Type*/, Callb
 
 void HintBehaviour_BullseyeHint::SetPicking(bool picking, std::optional<LetterData> picked) {
     StatusActive = picking;
-    GEvent_Bullseye_Button_Clicked{.Active = picking, .AnimateClicked = std::move(picked)}.FireEvent();
+    GEvent_Bullseye_Button_Clicked clicked{.Active = picking, .AnimateClicked = std::move(picked)};
+    clicked.Description = std::string("GE: Bullseye Clicked: ") + (picking ? "True" : "False");
+    clicked.FireEvent();
 }
 
 void HintBehaviour_BullseyeHint::CallOff() {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/time_system/TimeSystem.h"
+#include "game/game_flow/GameFlowEvents.h"
 #include "game/game_flow/level/LevelController.h"
 #include "game/game_flow/ports/AdsPort.h"
 #include "game/profile/Profile.h"
@@ -86,8 +87,8 @@ void TutorialManager::Check_Hint_Time(DateTime now) {
     if (PopUp::IsAnyPopUpActive() || Tutorial::IsAnyTutorialActive()) return;
     if ((now - startedHint).TotalSeconds() <= idleSeconds) return;
     Unsubscribe_HintTutorial();
-    // A fresh session means that the level has been won. Without the starter kit there is no button to end it with.
-    if (LevelController::currentSession()->NewSession || !Profile::instance()->Progression().Starter_Kit_Gotten) return;
+    // Without the starter kit there is no button to end it with.
+    if (!Profile::instance()->Progression().Starter_Kit_Gotten) return;
     Start(InitTutorial(Tutorial::GetTutorial(hintTutorial), nullptr, [] { AdsPort::Current().Banner_Show(); }));
 }
 
@@ -95,6 +96,22 @@ Task TutorialManager::InitTutorial(Ref<Tutorial> tut, Action act, Action callbac
     co_await Seconds(startDelay);
     if (tut) tut->StartTutorial(nullptr, callback);
     Call(act);
+}
+
+void TutorialManager::OnEnable() {
+    GEvent_Controller_LevelFinishedCalled::RegisterListener(this, &TutorialManager::OnLevelFinished);
+}
+
+void TutorialManager::OnDisable() {
+    GEvent_Controller_LevelFinishedCalled::UnregisterListener(this, &TutorialManager::OnLevelFinished);
+    Unsubscribe_HintTutorial();
+}
+
+void TutorialManager::OnLevelFinished(GEvent_Controller_LevelFinishedCalled& /*event*/) {
+    Unsubscribe_HintTutorial();
+    StopAllTasks();
+    Tutorial* tutorial = Tutorial::GetTutorial(hintTutorial);
+    if (tutorial && tutorial->isActive()) tutorial->CancelTutorial(false);
 }
 
 }  // namespace corvel

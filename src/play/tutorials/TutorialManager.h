@@ -10,6 +10,7 @@
 namespace corvel {
 
 class Tutorial;
+struct GEvent_Controller_LevelFinishedCalled;
 struct GEvent_Data_HintGiven;
 
 /// From a tutorial's alias to the id of its level.
@@ -40,11 +41,14 @@ public:
     static Task InitTutorial(Ref<Tutorial> tut, Action act, Action callback);
 
 protected:
-    void OnDisable() override { Unsubscribe_HintTutorial(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Tutorial* PickTutorial(int levelID) const;
     void Unsubscribe_HintTutorial();
+    /// The hint tutorial may have come while the winning answer was judged. It is left for a later level.
+    void OnLevelFinished(GEvent_Controller_LevelFinishedCalled& event);
 
     bool FirstLoopDone = false;
     /// By the device's clock.

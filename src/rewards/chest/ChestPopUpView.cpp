@@ -146,7 +146,8 @@ void AddRewardFace(PopUpReward_Slate& slate, Node& card) {
 }
 
 ChestPopUp& BuildChestPopUp(Node& parent) {
-    const kit::ScreenCanvas screen = kit::AddCanvas(parent, ChestPopUp::CHEST_ADV_POPUP, kit::layer::popUps);
+    // Also over a screen that opens after it.
+    const kit::ScreenCanvas screen = kit::AddCanvas(parent, ChestPopUp::CHEST_ADV_POPUP, kit::layer::popUps + 1);
     auto& popUp = screen.root.Add<ChestPopUp>();
     kit::AddVeil(screen.back);
 

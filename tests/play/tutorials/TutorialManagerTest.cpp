@@ -1,3 +1,4 @@
+#include "game/game_flow/GameFlowEvents.h"
 #include "play/tutorials/TutorialManager.h"
 #include "tests/play/WordLevelTest.h"
 #include "ui/tutorial/TutorialView.h"
@@ -75,10 +76,16 @@ TEST_F(LevelTutorials, TheHintTutorialStaysAwayAfterAHintAndAfterAWin) {
     RunSeconds(20);
     EXPECT_FALSE(hint.isActive());
 
-    manager->Subscribe_HintTutorial();
-    GameFlow::i()->CurrentSession = std::make_shared<LevelSession>();
-    RunSeconds(20);
-    EXPECT_FALSE(hint.isActive());
+    // The win comes before the tutorial is due, or when it is showing already.
+    for (const float idle : {5.0F, 17.0F}) {
+        manager->Subscribe_HintTutorial();
+        RunSeconds(idle);
+        EXPECT_EQ(hint.isActive(), idle > 15);
+        GEvent_Controller_LevelFinishedCalled{}.FireEvent();
+        RunSeconds(20);
+        EXPECT_FALSE(hint.isActive());
+    }
+    EXPECT_FALSE(Player().IsTutorialCompleted("HintTutorial"));
 }
 
 }  // namespace

@@ -103,6 +103,15 @@ TEST_F(Chest, OneChestMayReplaceOrFollowAnother) {
     EXPECT_FALSE(GameFlow_Template::i()->NoAndroidBack);
 }
 
+TEST_F(Chest, StaysOverAScreenThatOpensAfterIt) {
+    ChestPopUp::SetChest_Normal(Rewards("100;3"), starterKit);
+    PopUp::ShowAdvancedPopUp(PopUp::QUEST_ADV_POPUP);
+    RunSeconds(1);
+    Tap("OpenChest");
+    RunSeconds(2);
+    EXPECT_THAT(Amounts(), ElementsAre("x100", "x3"));
+}
+
 TEST_F(Chest, EveryLayoutFits) {
     for (const auto& [language, rewards] : {std::pair("EN", "2500"), std::pair("DE", "100;3"), std::pair("RU", "9;1;2"),
                                             std::pair("FR", ";1;2;3;4"), std::pair("ES", "12000;10;2;3;4")}) {

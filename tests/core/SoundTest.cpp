@@ -4,6 +4,7 @@
 #include "core/sound/SoundStore.h"
 #include "core/sound/SoundSystem.h"
 #include "core/sound/SoundSystemInitializer.h"
+#include "engine/base/Time.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeGameFlow.h"
 #include "tests/support/TestSounds.h"
@@ -151,6 +152,17 @@ TEST_F(Sound, LoopingMusicFadesInOnceAndGivesWayToAnyOther) {
     system.PlayMusicCustom(twoSeconds, 1, false, 1, 0, 0, Note('b'), Queue);
     RunSeconds(7);
     EXPECT_EQ(heard, "llab");
+}
+
+TEST_F(Sound, MusicLoopsWithoutAGapThoughScaledTimeFallsBehind) {
+    const SoundSource& music = *system.PlayMusicCustom(twoSeconds);
+    Time::SetScale(0.5F);
+    int silentFrames = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        RunFrames();
+        silentFrames += music.InUse() ? 0 : 1;
+    }
+    EXPECT_LE(silentFrames, 2);
 }
 
 using SoundModule = EngineTest;

@@ -17,10 +17,8 @@ public:
     void AddMusicToQueue(std::shared_ptr<MusicConfig> musicConfig) { Queue.push_back(std::move(musicConfig)); }
 
 protected:
+    bool LastRecordLoops() const override;
     void PrepareReplay(SoundConfig& record) override;
-
-private:
-    bool LastRecordLoops() const;
 };
 
 }  // namespace corvel

@@ -151,6 +151,9 @@ Task SoundSource::WaitForEnd(Record record) {
         co_await Seconds(length - record->FadeOutTime);
         StartFade(FadeDirection::Out, record->FadeOutTime, 0);
         co_await Finished(currentFade);
+    } else if (LastRecordLoops()) {
+        // Scaled time falls behind the output at every long frame and every stop, which would leave a gap.
+        co_await NextFrame();
     } else {
         co_await Seconds(length);
     }

@@ -52,6 +52,7 @@ public:
     void FadeTo(float time, float volume, Action onFadeFinish);
 
 protected:
+    virtual bool LastRecordLoops() const { return false; }
     /// Called before a record is played again.
     virtual void PrepareReplay(SoundConfig& /*record*/) {}
 

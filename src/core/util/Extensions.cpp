@@ -102,6 +102,10 @@ bool Extensions::CompareVector2(Vec2 a, Vec2 b, float error) {
     return std::abs(a.x - b.x) < error && std::abs(a.y - b.y) < error;
 }
 
+bool Extensions::CompareVector3(glm::vec3 a, glm::vec3 b, float error) {
+    return CompareVector2(ToVector2(a), ToVector2(b), error) && std::abs(a.z - b.z) < error;
+}
+
 float Extensions::AngleBetweenVector2(Vec2 from, Vec2 to) {
     const float lengths = std::sqrt(glm::dot(from, from) * glm::dot(to, to));
     if (lengths < 1e-15F) return 0;

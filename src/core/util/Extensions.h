@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
@@ -109,6 +111,15 @@ public:
     static bool Aprox(Vec2 a, Vec2 b) { return Approximately(a.x, b.x) && Approximately(a.y, b.y); }
     static float VectorSign(Vec2 v) { return v.x + v.y >= 0 ? 1 : -1; }
     static Vec2 Abs(Vec2 v) { return glm::abs(v); }
+
+    static bool CompareVector3(glm::vec3 a, glm::vec3 b, float error);
+    static bool Aprox(glm::vec3 a, glm::vec3 b) { return Aprox(ToVector2(a), ToVector2(b)) && Approximately(a.z, b.z); }
+    static float VectorSign(glm::vec3 v) { return v.x + v.y + v.z >= 0 ? 1 : -1; }
+    static glm::vec3 Abs(glm::vec3 v) { return glm::abs(v); }
+    static Vec2 ToVector2(glm::vec3 v) { return {v.x, v.y}; }
+    static glm::vec3 ToVector3(Vec2 v, float z) { return {v, z}; }
+    static glm::vec3 ClampZTo0(glm::vec3 v) { return {v.x, v.y, 0}; }
+
     /// In degrees; negative when `to` ends lower than `from`.
     static float AngleBetweenVector2(Vec2 from, Vec2 to);
 

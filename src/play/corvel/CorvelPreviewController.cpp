@@ -46,6 +46,7 @@ void CorvelPreviewController::OnEnable() {
     GEvent_PlayerNotWon::RegisterListener(this, &CorvelPreviewController::PlayerWrong_Listener);
     GEvent_KeyAdded::RegisterListener(this, &CorvelPreviewController::KeyAdded_Listener);
     GEvent_KeyRemoved::RegisterListener(this, &CorvelPreviewController::KeyRemoved_Listener);
+    GEvent_PreviewPlayerWon_StartAnimacion::RegisterListener(this, &CorvelPreviewController::PlayerWon_Listener);
 }
 
 void CorvelPreviewController::OnDisable() {
@@ -53,6 +54,7 @@ void CorvelPreviewController::OnDisable() {
     GEvent_PlayerNotWon::UnregisterListener(this, &CorvelPreviewController::PlayerWrong_Listener);
     GEvent_KeyAdded::UnregisterListener(this, &CorvelPreviewController::KeyAdded_Listener);
     GEvent_KeyRemoved::UnregisterListener(this, &CorvelPreviewController::KeyRemoved_Listener);
+    GEvent_PreviewPlayerWon_StartAnimacion::UnregisterListener(this, &CorvelPreviewController::PlayerWon_Listener);
 }
 
 void CorvelPreviewController::PlayerWrong_Listener(GEvent_PlayerNotWon& /*info*/) {

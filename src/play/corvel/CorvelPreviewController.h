@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/events/CommonEvents.h"
 #include "core/util/Singleton.h"
 #include "engine/scene/Template.h"
 #include "play/corvel/PreviewKeyUI.h"
@@ -33,6 +34,8 @@ protected:
 
 private:
     void PlayerWrong_Listener(GEvent_PlayerNotWon& info);
+    /// The row has no animation of its own for a win.
+    void PlayerWon_Listener(GEvent_PreviewPlayerWon_StartAnimacion& info) { Call(info.Callback); }
     void KeyAdded_Listener(GEvent_KeyAdded& /*info*/) { WaitWrongCoroutine.Stop(); }
     void KeyRemoved_Listener(GEvent_KeyRemoved& /*info*/) { WaitWrongCoroutine.Stop(); }
     bool PlayerISWrong() const { return WaitWrongCoroutine.IsRunning(); }

@@ -9,7 +9,7 @@ class NotificationInitializer : public VortanInitializer {
 public:
     NotificationInitializer()
         : VortanInitializer({.vortanName = "Notifications",
-                             .scriptingSymbols = {"V_NOT"},
+                             .scriptingSymbols = {"V_NOT", {"TEST_NOT", false}},
                              .dependencies = {"Localization", "GameFlow: Data Load"}}) {}
 
     void Initialize(const VortanInitParameters& parameters) override;

@@ -34,6 +34,11 @@ TEST_F(WordGame, TheFirstLevelAnnouncesTheModeOnceAndTeachesItsWordsInTurn) {
     Tap("Continue");
     WaitForText("spell WHO");
     EXPECT_FALSE(CanTap("HiddenWords"));
+    Tap("Settings");
+    Tap("Close");
+    WaitForPopupToClose();
+    Wait(1);
+    EXPECT_FALSE(Sees("An ad would go here"));
     Spell("WHO");
     WaitForText("HOW");
     Wait(1);
@@ -124,8 +129,9 @@ TEST_F(WordGame, HiddenWordsAreListedAndPaidBeforeTheWin) {
     Tap("HiddenWords");
     WaitForText("None yet");
     Wait(0.4);
+    EXPECT_EQ(Calls("ads").back()["call"], Json("hide"));
     Tap("Close");
-    WaitForPopupToClose();
+    WaitForTarget("Banner");
 
     for (const char* word : {"EAR", "ACE", "ERA"}) {
         Spell(word);
@@ -165,6 +171,8 @@ TEST_F(WordGame, FreeBeesGoFirstAndTheirCoinsArePaidWithTheWord) {
     EXPECT_EQ(std::ranges::count(Panel(), '_'), 17);
     EXPECT_EQ(Wallet("Bees"), 4);
     EXPECT_EQ(TextOf("Bees"), "4");
+    const auto isBeeUse = [](const Json& event) { return event["name"] == Json("hint_bees"); };
+    EXPECT_EQ(std::ranges::count_if(Calls("analytics", "event"), isBeeUse), 1);
 
     Spell(Panel().front() == 'L' ? "LEAST" : "STALE");
     EXPECT_EQ(Coins(), 4);
@@ -208,6 +216,38 @@ TEST_F(WordGame, ALevelSavedWhileItsLastRocketFliesIsWonOnce) {
     Restart();
     WaitForPopup("PopUpWin");
     EXPECT_EQ(Saves()["profile"]["_LevelHistory"].AsArray().size(), 1);
+}
+
+TEST_F(WordGame, ARankThatIsDueShowsTheListOfLevelsBeforeTheMap) {
+    SetRemote("GAME_PLAY", Json::Object{{"NUM_TILES_TO_SHOW_LEVELS_MENU", 2},
+                                        {"NEW_LEVEL_REWARD", 50},
+                                        {"HINT_COST", 25},
+                                        {"ROCKET_COST", 90},
+                                        {"BULLSEYE_COST", 60}});
+    SetRemote("PROGRESSION", Json::Object{{"PROGLVL_ROULETTE", 99},
+                                          {"PROGLVL_HINT_BULLSEYE", 99},
+                                          {"PROGLVL_HINT_ROCKET", 99},
+                                          {"PROGLVL_STARTER_KIT_LEVEL", 99}});
+    Reach(15);
+    const Json level = Ask("answer");
+    for (const Json& word : level["words"].AsArray()) Spell(word.AsString());
+    WaitForPopup("LevelsMenuPopUp");
+    EXPECT_EQ(Scene(), "Game");
+    WaitForScene("LevelsMenu");
+}
+
+TEST_F(WordGame, AWordReleasedAfterTheRocketHasWonIsNoHiddenWord) {
+    OpenBoard({.words = {"EAR", "ERA"}, .wallet = {{"Rocket", 1}}});
+    Spell("ERA");
+    Wait(1);
+    Tap("Rocket");
+    Ask("press Letter0");
+    Ask("move Letter1");
+    Ask("move Letter2");
+    Wait(1);
+    Ask("release");
+    WaitForPopup("PopUpWin");
+    EXPECT_THAT(Saves()["profile"]["HiddenSet"].AsArray(), IsEmpty());
 }
 
 class WordGameIn : public WordJourney, public testing::WithParamInterface<const char*> {};

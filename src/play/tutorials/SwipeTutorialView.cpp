@@ -6,6 +6,7 @@
 
 #include "engine/draw/InverseMask.h"
 #include "engine/effects/Polyline.h"
+#include "game/game_flow/ports/AdsPort.h"
 #include "play/tutorials/TutorialComponent_Swipe.h"
 #include "play/tutorials/TutorialManager.h"
 #include "play/wordgame/panel/UIWordsPanelController.h"
@@ -36,6 +37,14 @@ protected:
 
 private:
     Ref<Node> button;
+};
+
+/// The speech lies in the banner's place, and a popup that closes asks for the banner again.
+class BannerGuard : public Component {
+protected:
+    void OnFrame() override {
+        if (AdsPort::Current().Banner_Shown()) AdsPort::Current().Banner_Hide();
+    }
 };
 
 /// Stays round one row of the words panel.
@@ -103,6 +112,7 @@ Tutorial& AddSwipeTutorial(Node& scene, Node& wheel, Node& panel, Node& shuffle,
     line.SetPattern(Polyline::Pattern{.gap = 44});
 
     Node& lessons = kit::AddNode(view.panel.content, "Lessons");
+    lessons.Add<BannerGuard>();
     auto& swipe = view.AddPointer<TutorialComponent_Swipe>();
     swipe.PointingTime = 0.6F;
     swipe.lines = line;

@@ -64,6 +64,8 @@ void GameController::OnDisable() {
 }
 
 void GameController::Letter_OnUp_Listener(GEvent_Letter_OnUp& info) {
+    // A rocket may win in mid-drag, and the blank session that follows would take the level's words for hidden ones.
+    if (isLevelFinished) return;
     const auto session = currentSession();
     const auto profile = Profile::instance();
     if (session && profile) session->CheckWord(SingleLetter::WordOf(info.clickedLetters), *profile);

@@ -57,7 +57,7 @@ kit::Place PreviewPlace() {
 
 /// `side` is -1 for the left and 1 for the right, and `row` counts from 0 at the top. The columns bend round the wheel.
 kit::Place ButtonPlace(float side, int row, float size = hintButtonSize.x) {
-    const float y = 592 - 232 * static_cast<float>(row);
+    const float y = 606 - 242 * static_cast<float>(row);
     const float bulge = row == 1 ? 16 : 0;
     return kit::At({0.5F, 0}, Vec2(size), {side * (422 + bulge), y})
         .Wide(kit::At({0.5F, 0}, Vec2(size), {side * (378 + bulge), y}));

@@ -36,6 +36,16 @@ protected:
     }
 };
 
+TEST_F(WordScene, TheLettersSpiralOutBeforeTheyCanBeDragged) {
+    const auto span = [] { return glm::distance(LetterAt("Letter0"), LetterAt("Letter2")); };
+    const float atRest = span();
+    Scenes::Load(WORDGAME_GAMESCENE);
+    RunUntil([] { return !SingleLetter::CanDrag; });
+    EXPECT_LT(span(), atRest / 4);
+    RunUntil([] { return SingleLetter::CanDrag; });
+    EXPECT_NEAR(span(), atRest, 1);
+}
+
 TEST_F(WordScene, TheLineRunsThroughTheLettersToThePointerOfThisFrame) {
     // Twice, since the line must still listen after it was hidden.
     for (int drag = 0; drag < 2; ++drag) {

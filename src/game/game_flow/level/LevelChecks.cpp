@@ -1,3 +1,4 @@
+#include "core/events/CommonEvents.h"
 #include "core/remote_config/RemoteConfigManager.h"
 #include "core/util/Trace.h"
 #include "game/currency/CurrencyManager.h"
@@ -67,6 +68,11 @@ void LevelController::AfterChest(Action next) {
 void LevelController::OnChestClosed(GEvent_ChestPopUp_Closed& /*event*/) {
     GEvent_ChestPopUp_Closed::UnregisterListener(this, &LevelController::OnChestClosed);
     CallOnce(afterChest);
+}
+
+void LevelController::OnCalendarClosed(GEvent_CalendarPopUp_Closed& /*event*/) {
+    GEvent_CalendarPopUp_Closed::UnregisterListener(this, &LevelController::OnCalendarClosed);
+    Call(AfterCalendarPremium, true, AfterCalendarPremium_ID);
 }
 
 void LevelController::CheckDailyGift(const GCCheckParameters& p) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@ class FadeCanvas;
 class LevelSession;
 class OpacityGroup;
 struct GEvent_ActivePlayerBlocker;
+struct GEvent_CalendarPopUp_Closed;
 struct GEvent_ChestPopUp_Closed;
 struct GEVent_Not_NotificationClicked;
 struct GEvent_PopUpWin_ParticleFinish;
@@ -117,6 +119,11 @@ protected:
     virtual void PlayerLost_NoLevelsMenu_RestartLevel();
     virtual void PlayerLost_LevelsMenu_RestartLevel();
     virtual void PlayerLost_NoLevelsMenu_GoToNextLevel();
+
+    /// Ends a check that waits for a calendar popup, of which the game has none yet.
+    void OnCalendarClosed(GEvent_CalendarPopUp_Closed& event);
+    std::function<void(bool, int)> AfterCalendarPremium;
+    int AfterCalendarPremium_ID = 0;
 
     TaskHandle BannerCloserCor;
     Action AfterLevel_Callback;

@@ -12,6 +12,20 @@ protected:
         return static_cast<int>(SavedQuests()["list_levels"].AsArray().at(0)["CurrentProgress"].AsInteger());
     }
     bool IsLightOn() { return TextOf("Quests").find('!') != std::string::npos; }
+
+    /// Quits, and saves a quest that pays 50 coins when the player has shared the game.
+    void QuitWithQuest(bool completed) {
+        Json profile = Saves()["profile"];
+        Json quests = profile["Quests"];
+        const Json::Object quest{{"_ID", 2}, {"_uniqueID", "OPTIONAL2"}, {"_Reward", 50}, {"_isCompleted", completed}};
+        const Json::Object condition{{"_uniqueID", "OPTIONAL2"}, {"_Type", "SHARE"}, {"_isCompleted", completed}};
+        quests.Set(completed ? "_CompletedQuestList" : "_ActiveQuestList", Json::Array{quest});
+        quests.Set("list_share", Json::Array{condition});
+        profile.Set("Quests", quests);
+        profile.Set("QuestLightActive", completed);
+        Quit();
+        WriteSave("ProfileFile.dat", profile);
+    }
 };
 
 TEST_F(Progress, ThePathQuestCountsAcrossARestartCompletesAndLightsItsButton) {
@@ -45,17 +59,7 @@ TEST_F(Progress, ThePathQuestCountsAcrossARestartCompletesAndLightsItsButton) {
 TEST_F(Progress, ASavedQuestIsCollectedOnceWithAFlightOfCoins) {
     LaunchToMenu();
     const int coins = Wallet("Money");
-    Json profile = Saves()["profile"];
-    Json quests = profile["Quests"];
-    quests.Set("_CompletedQuestList", Json::Array{Json::Object{{"_ID", 2},
-                                                               {"_uniqueID", "OPTIONAL2"},
-                                                               {"_Title_Key", "<QUEST_PATH_TITLE>"},
-                                                               {"_Reward", 50},
-                                                               {"_isCompleted", true}}});
-    profile.Set("Quests", quests);
-    profile.Set("QuestLightActive", true);
-    Quit();
-    WriteSave("ProfileFile.dat", profile);
+    QuitWithQuest(true);
     LaunchToMenu();
     Wait(1);
     EXPECT_TRUE(IsLightOn());
@@ -78,6 +82,24 @@ TEST_F(Progress, ASavedQuestIsCollectedOnceWithAFlightOfCoins) {
     EXPECT_EQ(Wallet("Money"), coins + 50);
 }
 
+TEST_F(Progress, SharingCompletesAQuestThatAsksForIt) {
+    LaunchToMenu();
+    QuitWithQuest(false);
+    LaunchToMenu();
+    Tap("Settings");
+    Wait(1);
+    EXPECT_EQ(SavedQuests()["_ActiveQuestList"].AsArray().size(), 1U);
+    Tap("Share");
+    Wait(0.5);
+    Tap("Copy");
+    Wait(1);
+    Tap("Close");
+    WaitForPopupToClose();
+    EXPECT_TRUE(IsLightOn());
+    Tap("Quests");
+    WaitForText("Collect 50");
+}
+
 TEST_F(Progress, TheLevelListOpensFromALevelAndGivesItBack) {
     Reach(4);
     Tap("Levels");
@@ -85,6 +107,16 @@ TEST_F(Progress, TheLevelListOpensFromALevelAndGivesItBack) {
     EXPECT_THAT(Popups(), ElementsAre("LevelsMenuPopUp"));
     Tap("Current");
     WaitForPopupToClose();
+
+    // Left for the shop, the list never closes: it is the shop that brings the level back.
+    Tap("Levels");
+    WaitForTarget("Current");
+    Tap("Coins");
+    WaitForPopup("MarketPopUp");
+    EXPECT_THAT(Popups(), ElementsAre("MarketPopUp"));
+    GoToBoard();
+    Wait(1);
+    EXPECT_TRUE(Sees("Level 4"));
     Solve();
     WaitForPopup("PopUpWin");
 }

@@ -140,6 +140,17 @@ TEST_F(LevelList, AfterAChangeOfLanguageClosingStartsTheNextLevelInstead) {
     EXPECT_EQ(closings, 0);
 }
 
+TEST_F(LevelList, AfterAChangeOfLanguageTheShopStartsItToo) {
+    Open(8);
+    Press("Settings");
+    ChangeLanguageInSettings();
+    Press("Coins");
+    EXPECT_EQ(levelsStarted, 1);
+    RunSeconds(8);
+    EXPECT_EQ(levelsStarted, 1);
+    EXPECT_EQ(closings, 0);
+}
+
 TEST_F(LevelList, AChangeOfLanguageStartsItAtOnceIfTheListHasClosedMeanwhile) {
     Open(3);
     Press("Settings");

@@ -7,6 +7,7 @@
 #include "progression/levels_menu/pages/TileButtonsPanel.h"
 #include "tests/progression/levels_menu/MapTest.h"
 #include "ui/input/TButton.h"
+#include "ui/resolution/ResolutionChecker.h"
 
 namespace corvel {
 namespace {
@@ -116,6 +117,18 @@ TEST_F(MapPagesTest, EveryPageFillsAnyWindowWithItsPathUnderItsTiles) {
             EXPECT_LT(glm::distance(path.GetNode().ToWorld(path.Points().back()), last.WorldPosition()), 0.01F);
         }
     }
+}
+
+TEST_F(MapPagesTest, WithRotationLockedAWideWindowStretchesOnlyTheSky) {
+    ResolutionChecker::DeviceAutoRotate = false;
+    OpenMap();
+    Resize(960, 540);
+    RunFrames(2);
+    Shot("map-locked");
+    EXPECT_THAT(Shown(), ElementsAre("Portrait/Page1"));
+    EXPECT_NEAR(OnScreen(0).Width(), 960, 1);
+    const Rect land = Canvas::ScreenRect(*Pages().currentPage()->GetNode().FindBelow("Land"));
+    EXPECT_LT(land.Width(), 1.1F * land.Height());
 }
 
 TEST_F(MapPagesTest, ThePathMovesWhileTheGameStandsStill) {

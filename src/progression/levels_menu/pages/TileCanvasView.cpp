@@ -22,6 +22,8 @@ struct PageShape {
     Vec2 size;
     /// The least room for the contents, which are scaled down to it.
     Vec2 room;
+    /// The contents grow no wider than this, though the sky does.
+    float widest;
     /// These keep clear of the buttons over the page, and of the banner.
     kit::Place land;
     kit::Place title;
@@ -30,11 +32,26 @@ struct PageShape {
     Vec2 Spot(Vec2 upright) const { return onItsSide ? Vec2(upright.y, 1 - upright.x) : upright; }
 };
 
+/// Keeps a child as large as its node, up to a width. With rotation locked, an upright page may fill a wide window.
+class WidthLimit : public Component {
+public:
+    WidthLimit(Node& child, float widest) : child(child), widest(widest) {}
+
+protected:
+    void OnEnable() override { OnResized(); }
+    void OnResized() override { child->SetSize({std::min(GetNode().Size().x, widest), GetNode().Size().y}); }
+
+private:
+    Ref<Node> child;
+    float widest;
+};
+
 PageShape ShapeFor(Orientation orientation) {
     if (orientation == Orientation::Portrait) {
-        return {{1215, 2160}, {1260, 2240}, kit::Inset(30, 30, 230, 370), kit::Bottom({720, 104}, {0, 204}), false};
+        return {{1215, 2160}, {1260, 2240}, 1620, kit::Inset(30, 30, 230, 370), kit::Bottom({720, 104}, {0, 204}),
+                false};
     }
-    return {{1920, 1080}, {2400, 1350}, kit::Inset(210, 210, 200, 205), kit::Top({720, 104}, {0, 62}), true};
+    return {{1920, 1080}, {2400, 1350}, 2520, kit::Inset(210, 210, 200, 205), kit::Top({720, 104}, {0, 62}), true};
 }
 
 void AddSky(Node& page, const Landscape& landscape) {
@@ -119,7 +136,9 @@ TileCanvas& AddMapPage(Node& parent, const Landscape& landscape, int firstTile, 
     page.myBackgroundImageCanvas = node.Find("Image")->Get<Canvas>();
     page.PutBackThisCanvas();
 
-    Node& content = kit::AddRoom(node, shape.room, shape.room);
+    Node& middle = kit::AddNode(node, "Middle", kit::Center(shape.size));
+    node.Add<WidthLimit>(middle, shape.widest);
+    Node& content = kit::AddRoom(middle, shape.room, shape.room);
     page.MoneyPositionRT = kit::AddNode(content, "MoneyPosition", kit::TopRight({110, 110}, {290, 66}));
     kit::AddPill(content, landscape.Name, kit::ink, shape.title);
 

@@ -1,11 +1,11 @@
-#include "tests/support/CorvelJourney.h"
+#include "tests/support/WordJourney.h"
 
 namespace corvel {
 namespace {
 
 using testing::IsEmpty;
 
-class Ads : public CorvelJourney {
+class Ads : public WordJourney {
 protected:
     /// Ends the run, and has the next one ask for an ad at its start.
     void RestartWithAnAd() {
@@ -71,6 +71,38 @@ TEST_F(Ads, ElsewhereConsentIsNotAsked) {
     ExpectRequests(true);
 }
 
+TEST_F(Ads, ConsentThatIsWithdrawnInTheSettingsHoldsFromTheNextStart) {
+    Set("device.eu", true);
+    Launch();
+    WaitForPopup("GDPR");
+    Wait(1);
+    Tap("Yes");
+    Play(3);
+    GoToBoard();
+    Tap("Settings");
+    Tap("Privacy");
+    WaitForPopup("GDPR");
+    Wait(1);
+    Tap("No");
+    Wait(1);
+    ExpectRequests(true);
+
+    Restart();
+    WaitForTarget("Banner");
+    ExpectRequests(false);
+}
+
+TEST_F(Ads, TheBannerCoversNothingOfAWordLevel) {
+    OpenBoard({.words = {"CARE", "RACE", "ARC", "CAR"}});
+    for (const auto& [width, height] : {std::pair{540, 960}, {960, 540}}) {
+        Resize(width, height);
+        WaitForTarget("Banner");
+        Wait(1);
+        ExpectBannerCoversNothing(height);
+        Shot(width < height ? "words-with-banner-upright" : "words-with-banner-wide");
+    }
+}
+
 TEST_F(Ads, TheBannerComesWithPlayCoversNothingAndMakesWayForPopupsAndTheMenu) {
     Reach(6);
     WaitForTarget("Banner");
@@ -106,7 +138,7 @@ TEST_F(Ads, AnInterstitialComesBetweenTwoLevelsAndPlayGoesOn) {
     EXPECT_FALSE(CanTap("Key0"));
     Tap("CloseAd");
     Play(1);
-    EXPECT_EQ(Level(), 5);
+    EXPECT_EQ(CorvelJourney::Level(), 5);
 }
 
 }  // namespace

@@ -199,6 +199,24 @@ TEST_F(Services, AHintNotificationThatResumesAWordLevelGivesALetterForEachOpenWo
     EXPECT_EQ(std::ranges::count(Panel(), '_'), 11 - 3);
 }
 
+TEST_F(Services, ARouletteNotificationGivesASpinAndThenTheSameLevel) {
+    PlanOne("Roulette");
+    Reach(3);
+    const std::string answer = Answer();
+    ComeBackByATap(5);
+    WaitForTarget("Spin");
+    GoToBoard();
+    EXPECT_EQ(Answer(), answer);
+
+    Set("notifications.tap", true);
+    StayAway(TimeSpan::FromHours(5));
+    WaitForTarget("Spin");
+    GoToBoard();
+    EXPECT_EQ(Answer(), answer);
+    Solve();
+    WaitForPopup("PopUpWin");
+}
+
 TEST_F(Services, TheShareButtonOpensACardThatCopiesTheInvitation) {
     LaunchToMenu();
     Tap("Settings");

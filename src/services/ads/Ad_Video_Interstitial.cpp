@@ -32,7 +32,7 @@ void Ad_Video_Interstitial::AppUnpaused() {
     Trace::Log("Ads: Int " + Alias + " recieved AppUnpause event");
     if (!showing) return;
     Trace::Log("Ads: Int " + Alias + " is showing while AppUnpause");
-    ChangeThread(Bind(this, &Ad_Video_Interstitial::AdClosed));
+    ChangeThread(Bind(this, &Ad_Video_Interstitial::_InterstitialClosed));
 }
 
 void Ad_Video_Interstitial::LoadTheAd() {
@@ -42,8 +42,8 @@ void Ad_Video_Interstitial::LoadTheAd() {
     } else {
         bidInterstitial = std::make_unique<sdk::BidRequest>();
         bidInterstitial->succeeded =
-            Relay(*this, [this](const sdk::BidResponse& bid) { ad->Load(BuildRequest(bid.keyValues)); });
-        bidInterstitial->failed = Relay(*this, [this] { load_no_bid(); });
+            Relay(*this, [this](const sdk::BidResponse& bid) { HandleBidInterstitialSuccess(bid); });
+        bidInterstitial->failed = Relay(*this, [this] { HandleBidInterstitialFailed(); });
         bidInterstitial->SendForInterstitial(BidSlotID);
     }
     Trace::Log("Ads: Cargando Interstitial...");
@@ -56,11 +56,15 @@ void Ad_Video_Interstitial::NewInstance() {
         .loaded = Relay(*this, [this] { AdLoaded(); }),
         .failedToLoad = Relay(*this, [this](const AdLoadError& error) { AdFailedToLoad(error); }),
         .opening = RelayEvent(*this, OnInterstitialOpening),
-        .closed = Relay(*this, [this] { AdClosed(); }),
+        .closed = Relay(*this, [this] { _InterstitialClosed(); }),
         .paid = RelayEvent(*this, OnInterstitialPaidEvent),
         .failedToShow = Relay(*this, [this](const AdShowError& error) { AdFailedToShow(error); }),
         .impression = RelayEvent(*this, OnInterstitialAdDidRecordImpression),
     };
+}
+
+void Ad_Video_Interstitial::HandleBidInterstitialSuccess(const sdk::BidResponse& response) {
+    ad->Load(BuildRequest(response.keyValues));
 }
 
 void Ad_Video_Interstitial::load_no_bid() {
@@ -69,6 +73,7 @@ void Ad_Video_Interstitial::load_no_bid() {
 }
 
 void Ad_Video_Interstitial::AdLoaded() {
+    if (playOnLoad) Trace::Log("ADS: Visualizando Interstitial*");
     CompleteLoad();
     OnInterstitialLoaded.Raise(*this);
 }
@@ -86,7 +91,7 @@ void Ad_Video_Interstitial::AdFailedToShow(const AdShowError& error) {
     if (wasShowing) OnInterstitialClosed.Raise(*this);
 }
 
-void Ad_Video_Interstitial::AdClosed() {
+void Ad_Video_Interstitial::_InterstitialClosed() {
     if (std::exchange(showing, false)) OnInterstitialClosed.Raise(*this);
 }
 

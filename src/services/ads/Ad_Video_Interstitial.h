@@ -32,11 +32,13 @@ public:
 private:
     void LoadTheAd() override;
     void NewInstance();
+    void HandleBidInterstitialSuccess(const sdk::BidResponse& response);
+    void HandleBidInterstitialFailed() { load_no_bid(); }
     void load_no_bid();
     void AdLoaded();
     void AdFailedToLoad(const AdLoadError& error);
     void AdFailedToShow(const AdShowError& error);
-    void AdClosed();
+    void _InterstitialClosed();
 
     std::string BidSlotID;
     std::unique_ptr<sdk::BidRequest> bidInterstitial;

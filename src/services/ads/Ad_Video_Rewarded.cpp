@@ -26,6 +26,7 @@ void Ad_Video_Rewarded::NewInstance() {
 }
 
 void Ad_Video_Rewarded::AdLoaded() {
+    if (playOnLoad) Trace::Log("Ads: Visualizando Rewarded*");
     CompleteLoad();
     OnRewardedLoaded.Raise(*this);
     OnRewardedStoppedLoading.Raise(*this);

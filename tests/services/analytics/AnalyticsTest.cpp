@@ -1,7 +1,14 @@
+#include "engine/Engine.h"
+#include "engine/device/Settings.h"
+#include "engine/resources/Resources.h"
 #include "game/game_flow/GameFlowEvents.h"
 #include "game/game_flow/ports/RoulettePort.h"
+#include "game/profile/Profile.h"
+#include "game/puzzle_tables/DBReader.h"
 #include "sdk/Calls.h"
+#include "services/ads/AdManager.h"
 #include "services/analytics/Analytics.h"
+#include "services/analytics/AnalyticsSettings.h"
 #include "services/analytics/EventName.h"
 #include "tests/support/GameTest.h"
 
@@ -80,12 +87,51 @@ TEST_F(AnalyticsTest, ACountedEventIsSentOncePerGroupAndNotCountedWhileUnused) {
     EXPECT_THAT(count(2), ElementsAre("ad 6", "ad 7"));
 }
 
+TEST_F(AnalyticsTest, ALevelAfterTheLastTileIsAlsoOneOfTheEndGame) {
+    Player().SetCurrentRank(DBReader::GetMaxTile() + 1);
+    for (const int level : {110, -1}) GEvent_GF_PlayerGoesIntoNewSession{.level_id = level}.FireEvent();
+    EXPECT_THAT(TakeEvents(), ElementsAre("level_start_EN 110", "level_endgame_EN", "level_endgame_EN"));
+}
+
+TEST_F(AnalyticsTest, InterstitialsAreCountedUntilTheCountLeavesItsRange) {
+    const Ref<Ad_Video_Interstitial> unit = AdManager::GetInterstitial("Video");
+    Player().AnalyticsCount().Set("interstitials", 93);
+    for (int i = 0; i < 20; ++i) unit->OnInterstitialOpening.Raise(*unit);
+    EXPECT_THAT(TakeEvents(), ElementsAre("interstitials_seen 95", "interstitials_seen 100"));
+    EXPECT_EQ(Player().AnalyticsCount().ValueOr("interstitials", 0), 100);
+}
+
 TEST_F(AnalyticsTest, EachRoulettePrizeHasItsEvent) {
     for (const char* prize : {"Money", "Hint", "Bullseye", "Rocket", "Bees", "Other"}) {
         GEvent_PopUpRoulette_Rewarded{.rewardType = prize}.FireEvent();
     }
     EXPECT_THAT(TakeEvents(), ElementsAre("roulette_video_coins", "roulette_video_hint", "roulette_video_bullseye",
                                           "roulette_video_rocket", "roulette_video_bees"));
+}
+
+using AnalyticsStart = GameTest;
+
+TEST_F(AnalyticsStart, WithoutSettingsNothingIsSent) {
+    Resources::Provide(Analytics::prefsPathFromResources, std::shared_ptr<AnalyticsSettings>());
+    Launch();
+    Analytics::FireAnalyticOpenShop();
+    const Ref<Ad_Video_Rewarded> unit = AdManager::GetRewarded("default");
+    unit->OnRewardedUserEarnedReward.Raise(*unit, {});
+    EXPECT_THAT(sdk::Calls::Of("analytics"), IsEmpty());
+    EXPECT_THAT(TakeReports(), ElementsAre(testing::HasSubstr("Analyitics Settings")));
+}
+
+TEST_F(AnalyticsStart, TheSocialNetworkIsTriedAgainAndActivatedAtEveryReturn) {
+    Settings::Set("social.available", false);
+    Launch();
+    Settings::Set("social.available", true);
+    for (const size_t returns : {0U, 1U}) {
+        Engine::NotifyPause(true);
+        EXPECT_EQ(sdk::Calls::Of("social", "activate").size(), returns);
+        Engine::NotifyPause(false);
+        EXPECT_EQ(sdk::Calls::Of("social", "activate").size(), returns + 1);
+    }
+    EXPECT_EQ(sdk::Calls::Of("social", "initialize").size(), 2U);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "rewards/chest/ChestPopUp.h"
 #include "rewards/chest/CurrencyAdsPopUp.h"
 #include "rewards/roulette/RoulettePopUp.h"
+#include "rewards/daily_gift/DailyGiftPanelUI.h"
 #include "rewards/shop/NewMarket.h"
 #include "rewards/shop/SpecialOfferPopUp.h"
 #include "rewards/streak/StreakPopUp.h"
@@ -32,6 +33,7 @@ AdvancedPopUpSettings FeatureScreens() {
         {PopUp::NOTIFICATIONS_ADV_POPUP, BuildNotificationsPopUp},
 
         // Play.
+        {PopUp::DAILYGIFT_ADV_POPUP, BuildDailyGiftPopUp},
         {PopUp::STREAK_ADV_POPUP, BuildStreakPopUp},
         {PopUp::HIDDEN_WORDS_ADV_POPUP, BuildHiddenWordsPopUp},
 

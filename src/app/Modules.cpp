@@ -20,6 +20,8 @@
 #include "progression/unlocks/ProgressionManager.h"
 #include "rewards/chest/ChestPorts.h"
 #include "rewards/roulette/RouletteInitializer.h"
+#include "rewards/daily_gift/CalendarGift.h"
+#include "rewards/daily_gift/DailyGiftInitialize.h"
 #include "rewards/shop/StoreInitializer.h"
 #include "rewards/streak/StreakInitializer.h"
 #include "services/ads/AdInitializer.h"
@@ -89,6 +91,8 @@ void AttachModules() {
     AttachToInitialization<RouletteInitializer>();
 
     // Once the time is known.
+    AttachToInitialization<CalendarGiftInitialize>();
+    AttachToInitialization<DailyGiftInitialize>();
     AttachToInitialization<RotatoryHintInitializer>();
     AttachToInitialization<StreakInitializer>();
 

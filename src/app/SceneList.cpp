@@ -15,6 +15,7 @@
 #include "play/wordgame/WordScene.h"
 #include "progression/levels_menu/LevelsMenuView.h"
 #include "progression/quests/QuestLight.h"
+#include "rewards/daily_gift/DailyGiftUI.h"
 
 namespace corvel {
 namespace {
@@ -28,6 +29,7 @@ void BuildSplash(Node& scene) {
 void BuildMenuScene(Node& scene) {
     const MenuView menu = BuildMenu(scene);
     AddMenuTools(scene, menu.adTester.node);
+    AddDailyGiftUI(menu.gift);
     AddQuestLight(menu.quests.button, menu.quests.slab.Face());
 }
 

@@ -45,6 +45,7 @@ TEST_F(Map, LeadsANewPlayerThroughTheFirstTile) {
 }
 
 TEST_F(Map, ReplaysABeatenLevel) {
+    PostponeGift();
     LaunchToMenu();
     Ask("play 2");
     Tap("Back");

@@ -112,6 +112,7 @@ TEST_F(Services, CoinsForVideosAreReportedAndCounted) {
 }
 
 TEST_F(Services, TheRatePromptComesBackUntilItIsAnswered) {
+    PostponeGift();
     SetGamePlay("RATE_LEVELS", Json::Array{3, 4, 5});
     Launch();
     Play(2);

@@ -76,6 +76,10 @@ void Journey::SetRemote(const std::string& key, const Json& value) {
     Files::Replace(DataFolder() / "remote_config.json", remoteValues.Dump());
 }
 
+void Journey::PostponeGift() {
+    SetRemote("DAILYGIFT_DATA", Json::Object{{"dailyGifts", "10"}, {"startReclaimable", 0}});
+}
+
 void Journey::Resize(int width, int height) {
     windowSize = fmt::format("{}x{}", width, height);
     if (game) Ask(fmt::format("resize {} {}", width, height));

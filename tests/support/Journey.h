@@ -28,6 +28,8 @@ protected:
     void Set(const std::string& key, const Json& value);
     /// What the remote configuration service will answer for this key when next asked.
     void SetRemote(const std::string& key, const Json& value);
+    /// Before the first launch: the new player gets no daily gift until tomorrow.
+    void PostponeGift();
     void Resize(int width, int height);
     std::filesystem::path DataFolder() const { return folder / "data"; }
     /// Replaces a save and its twin, for the next launch to find.

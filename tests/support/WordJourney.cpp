@@ -30,6 +30,7 @@ Json ListOf(const std::vector<std::string>& texts) {
 }  // namespace
 
 void WordJourney::Open(const Level& level) {
+    PostponeGift();
     Reach(1);
     const Json saves = Saves();
     Quit();

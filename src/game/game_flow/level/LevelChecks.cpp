@@ -81,8 +81,8 @@ void LevelController::CheckDailyGift(const GCCheckParameters& p) {
     if (!pastStarterKit || !DailyGiftPort::Current().isGiftReady()) return p.Report(false);
 
     afterDailyGiftPopUp_Parameters = p;
-    DailyGiftPort::OnClosePopUp.AddUnique(this, &LevelController::AfterDailyGiftPopUp);
     PopUp::ShowAdvancedPopUp(PopUp::DAILYGIFT_ADV_POPUP);
+    DailyGiftPort::OnClosePopUp.AddUnique(this, &LevelController::AfterDailyGiftPopUp);
 }
 
 void LevelController::AfterDailyGiftPopUp() {

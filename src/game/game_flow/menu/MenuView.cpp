@@ -7,7 +7,6 @@
 #include "game/game_flow/menu/MenuPanels.h"
 #include "ui/background/BackgroundCanvas.h"
 #include "ui/kit/Kit.h"
-#include "ui/popups/PopUp.h"
 #include "ui/widgets/FadeCanvas.h"
 
 namespace corvel {
@@ -70,7 +69,6 @@ MenuView BuildMenu(Node& scene) {
     const kit::PictureButton quests = AddTile(row, "Quests", "emoji/scroll", "<MENU_QUESTS>");
     const kit::PictureButton shop = AddTile(row, "Shop", "emoji/shopping-bags", "<MENU_SHOP>");
     map.button.OnClick.Add(&menu, &MenuController::LoadLevelsMenuDirectly);
-    gift.button.OnClick.Add(&menu, [&menu] { menu.ShowScreen(PopUp::DAILYGIFT_ADV_POPUP); });
     quests.button.OnClick.Add(&menu, &MenuController::ShowQuestUI);
     shop.button.OnClick.Add(&menu, &MenuController::ShowMarketUI);
     menu.GoToMapButton = map.node;

@@ -6,7 +6,7 @@ namespace corvel {
 
 class MenuController;
 
-/// The parts of the menu to which features add their own marks. Every button but `adTester` is wired already.
+/// The parts of the menu to which features add their own marks. All but `gift` and `adTester` are wired already.
 struct MenuView {
     MenuController& controller;
     /// The safe area.

@@ -8,7 +8,7 @@ namespace corvel {
 /// The daily gift, as a starting level sees it.
 class DailyGiftPort : public Seam<DailyGiftPort> {
 public:
-    /// The gift's panel raises it when it has closed.
+    /// The gift's panel raises it when it has closed, and empties it as it opens: listen after opening.
     static inline Signal<> OnClosePopUp;
 
     virtual bool isGiftReady() { return false; }

@@ -110,13 +110,17 @@ TEST_F(Testing, OnlyTheFifthResetWipesAndQuits) {
     EXPECT_EQ(LevelsDone(), 0);
 }
 
-TEST_F(Testing, TheRouletteOpensFromItsCheatAndGivesTheLevelBack) {
+TEST_F(Testing, TheRouletteAndTheGiftOpenFromTheirCheatsAndGiveTheLevelBack) {
     LaunchAsTester();
     GoTo(firstWordLevel);
-    Cheat("Roulette");
-    WaitForPopup("RoulettePopUp");
-    GoToBoard();
-    WaitForText("Level 14");
+    for (const std::string screen : {"Roulette", "DailyGift"}) {
+        Cheat(screen);
+        WaitForPopup(screen + "PopUp");
+        Wait(1);
+        EXPECT_FALSE(Sees("Level 14")) << screen;
+        GoToBoard();
+        WaitForText("Level 14");
+    }
 }
 
 TEST_F(Testing, TheEmptyChestClosesAtOnce) {

@@ -75,10 +75,13 @@ void CheatManager::SetStreakBooster() {
 void CheatManager::OpenDailyGiftPopUp() {
     const auto fade = LevelFade();
     if (!fade) return;
-    fade->WaitAndFadeTo(1, 0, giftFadeSeconds, giftFadeSeconds, Bind(this, [this] {
-                            DailyGiftPort::OnClosePopUp.AddUnique(this, &CheatManager::DailyGiftClosed);
-                            PopUp::ShowAdvancedPopUp(PopUp::DAILYGIFT_ADV_POPUP);
-                        }));
+    fade->WaitAndFadeTo(1, 0, giftFadeSeconds, giftFadeSeconds, Bind(this, &CheatManager::ShowDailyGift));
+}
+
+void CheatManager::ShowDailyGift() {
+    // An opening drops the listeners that there are.
+    PopUp::ShowAdvancedPopUp(PopUp::DAILYGIFT_ADV_POPUP);
+    DailyGiftPort::OnClosePopUp.Add(this, &CheatManager::DailyGiftClosed);
 }
 
 void CheatManager::DailyGiftClosed() {

@@ -37,6 +37,7 @@ protected:
     void OnEnable() override;
 
 private:
+    void ShowDailyGift();
     void DailyGiftClosed();
 };
 

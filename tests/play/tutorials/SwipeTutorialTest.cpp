@@ -2,11 +2,11 @@
 
 #include "core/accents/AccentsDictionary.h"
 #include "core/localization/Localization.h"
-#include "core/time_system/TimeSystem.h"
 #include "engine/effects/Polyline.h"
 #include "platform/Unicode.h"
 #include "play/tutorials/TutorialComponent_Swipe.h"
 #include "play/wordgame/wheel/SingleLetter.h"
+#include "rewards/daily_gift/DailyGiftManager.h"
 #include "tests/play/WordLevelTest.h"
 #include "ui/tutorial/Tutorial.h"
 
@@ -22,7 +22,7 @@ protected:
         Launch();
         Player().Progression().Starter_Kit_Gotten = true;
         Player().SetIsWordGameModeShowed(true);
-        Player().SetLastGivenGiftTime(TimeSystem::CreateFakeGMTTime());
+        DailyGiftManager::i()->UpdateLastGivenTime();
         StartLevel(words);
         if (!foundBefore.empty()) Session().CheckWord(foundBefore, Player());
         Scenes::Load("Game");

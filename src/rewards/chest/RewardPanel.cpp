@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/image_dictionary/ImageDictionary.h"
-#include "core/remote_config/models/Roulette_RCSettings.h"
 #include "core/util/Trace.h"
 #include "engine/base/Time.h"
 #include "engine/device/Device.h"
@@ -12,6 +11,7 @@
 #include "game/game_flow/GameFlow_Template.h"
 #include "game/game_flow/level/LevelController.h"
 #include "game/session/LevelSession.h"
+#include "rewards/roulette/LootRules.h"
 #include "services/ads/AdManager_Template.h"
 #include "services/ads/Ad_Video_Rewarded.h"
 #include "ui/input/TButton.h"
@@ -58,8 +58,7 @@ void RewardPanel::Initialize(int normalAmount, int rewardAmount, Answer callback
 
 void RewardPanel::Initialize(const Roulette_Loot& sliceData, int rouletteID, LootAnswer callback,
                              const std::string& analyticsOrigin) {
-    const std::vector<RewardData> rewards = RewardData::Deserialize_Rewards(sliceData.reward_string);
-    const RewardData prize = rewards.empty() ? RewardData() : rewards.front();
+    const RewardData prize = loot::Reward(sliceData).value_or(RewardData());
     const float adjust = UseAdjust && std::ranges::count(AdjustOn, prize.Currency_Key) > 0 ? AdjustFactor : 1;
     for (const auto& image : {CurrencyImage_Normal, CurrencyImage_Rewarded}) {
         if (image) image->GetNode().SetScale(adjust);

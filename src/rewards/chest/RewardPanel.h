@@ -74,7 +74,7 @@ public:
                     const std::string& analyticsOrigin);
     void Initialize(int normalAmount, int rewardAmount, Answer callback, const std::string& analyticsOrigin,
                     const SpritePtr& CurrencySprite = nullptr);
-    /// A prize of the roulette, read from its reward text.
+    /// A prize of the roulette.
     void Initialize(const Roulette_Loot& sliceData, int rouletteID, LootAnswer callback,
                     const std::string& analyticsOrigin);
     /// The video or nothing.

@@ -14,11 +14,21 @@ int NumberAt(const std::vector<std::string>& pieces, size_t index) {
     return index < pieces.size() ? ParseInt(pieces[index]).value_or(0) : -1;
 }
 
+/// Without a currency if it cannot be read.
+RewardData SpelledOut(const Json& reward) {
+    try {
+        return FromJson<RewardData>(reward);
+    } catch (const JsonError&) {
+        return {};
+    }
+}
+
 }  // namespace
 
 std::optional<RewardData> Reward(const Roulette_Loot& loot) {
     const std::vector<RewardData> rewards = RewardData::Deserialize_Rewards(loot.reward_string);
     if (!rewards.empty()) return rewards.front();
+    if (RewardData spelled = SpelledOut(loot.reward); !spelled.Currency_Key.empty()) return spelled;
     Trace::LogError("Roulette_Loot.Reward: Reward Deserialization Failed");
     return std::nullopt;
 }

@@ -11,7 +11,8 @@
 
 namespace corvel::loot {
 
-/// The first reward of its text, as that reads in the selected language. A text without one is reported.
+/// The first reward of its text, as that reads in the selected language, or else its `reward`. Having neither is
+/// reported.
 std::optional<RewardData> Reward(const Roulette_Loot& loot);
 float Chances_float(const Roulette_Loot& loot, int base);
 

@@ -85,7 +85,6 @@ void RoulettePopUp::ClosePopUp() {
     if (!std::exchange(clickable, false)) return;
     GEvent_PopUpRoulette_Closed closed;
     closed.Description = "RoulettePopUp: Clicked";
-    closed.UserEvent = true;
     closed.FireEvent();
 
     BlockBackKey(false);

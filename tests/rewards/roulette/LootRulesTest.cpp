@@ -24,6 +24,13 @@ Weights Fixed(const Weights& weights, int base) {
     return fixed;
 }
 
+TEST(LootRules, ASpelledOutRewardStandsInForAMissingText) {
+    auto prize = FromJson<Roulette_Loot>(Json::Parse(R"({"reward": {"Currency_Key": "Hint", "Amount": 3}})"));
+    EXPECT_EQ(loot::Reward(prize).value().Amount, 3);
+    prize.reward_string = "20";
+    EXPECT_EQ(loot::Reward(prize).value().Amount, 20);
+}
+
 TEST(LootRules, WeightsAreScaledToTheBaseAndTheFirstGetTheRest) {
     EXPECT_EQ(Fixed({1, 1, 1}, 100), Weights({34, 33, 33}));
     EXPECT_EQ(Fixed({2, 2, 2, 3}, 10), Weights({3, 2, 2, 3}));

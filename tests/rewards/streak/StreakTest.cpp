@@ -1,3 +1,4 @@
+#include "core/localization/Localization.h"
 #include "core/remote_config/RemoteConfigManager.h"
 #include "core/time_system/TimeSystem.h"
 #include "game/profile/Profile.h"
@@ -135,6 +136,23 @@ TEST_F(Streak, TheTipFollowsTheStepAndTheBoostStopsAtZero) {
 
     OpenPopUp();
     EXPECT_THAT(Texts(), Contains(HasSubstr("Top streak")));
+}
+
+TEST_F(Streak, EveryTipFitsInLongLanguages) {
+    for (const std::string language : {"DE", "RU"}) {
+        Localization::ChangeLanguage(language);
+        const auto expectFit = [&](const std::string& tip) {
+            OpenPopUp();
+            ExpectFitsBothWays("streak-" + tip + "-" + language);
+            PlayOn();
+        };
+        StandAt(0, 1);
+        expectFit("games");
+        StreakManager::SetStreakBoost(1);
+        expectFit("boost");
+        StreakManager::SetStreakBoost(0);
+        expectFit("top");
+    }
 }
 
 TEST_F(Streak, ALongScheduleStaysOnTheSheet) {

@@ -16,6 +16,8 @@ struct Roulette_Loot {
     int tier = 0;
     /// A reward text, of which the first reward is the prize.
     std::string reward_string;
+    /// The prize spelled out as a `RewardData`, for a loot whose text yields none.
+    Json reward;
     /// Its weight in the draw.
     int chances = 0;
 
@@ -23,6 +25,7 @@ struct Roulette_Loot {
         m("id", id);
         m("tier", tier);
         m("reward_string", reward_string);
+        m("reward", reward);
         m("chances", chances);
     }
 };

@@ -21,7 +21,7 @@ class Bake(unittest.TestCase):
 
     def write(self, name, text):
         (self.root / name).parent.mkdir(parents=True, exist_ok=True)
-        (self.root / name).write_text(text)
+        (self.root / name).write_text(text, encoding="utf-8", errors="surrogateescape")
 
     def bake(self):
         return subprocess.run([sys.executable, self.root / "tools/bake/main.py"], capture_output=True, text=True)
@@ -56,6 +56,7 @@ class Bake(unittest.TestCase):
         for name, text, line in [
             ("assets/texts/a.csv", HEADER + "<A>,too,few\n", 2),
             ("assets/texts/a.csv", HEADER + "<A>,a,b,c,d,e,f\n\n<A>,a,b,c,d,e,f\n", 4),
+            ("assets/texts/a.csv", "\ufeff" + HEADER + "<A>,a,b,caf\udce9,d,e,f\n", 2),
             ("assets/settings/A.json", '{\n"a": 1,\n"b" 2}', 3),
         ]:
             self.write(name, text)

@@ -40,7 +40,12 @@ def error_at(path, line, reason):
 
 def numbered_lines(path):
     """The lines of a text file with their numbers, without the blank ones and the # comments."""
-    for number, line in enumerate(path.read_text(encoding="utf-8").split("\n"), 1):
+    for number, raw in enumerate(path.read_bytes().splitlines(), 1):
+        try:
+            # Spreadsheets put a byte order mark before the first line.
+            line = raw.decode("utf-8-sig")
+        except UnicodeDecodeError:
+            raise error_at(path, number, "the line is not in UTF-8") from None
         if line.strip() and not line.startswith("#"):
             yield number, line.strip()
 

@@ -23,6 +23,7 @@
 #include "platform/DeviceClock.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
+#include "platform/Log.h"
 #include "services/ServicesLink.h"
 
 namespace corvel {
@@ -41,6 +42,7 @@ Application::Application(const Flags& flags) {
     if (flags.data) Folders::SetData(*flags.data);
     Folders::Prepare();
     for (const auto& [key, value] : flags.settings) Settings::Set(key, value);
+    if (Settings::Flag("log.verbose", false)) Log::SetThreshold(Log::Level::Debug);
     Random::Seed(flags.seed ? *flags.seed : std::random_device()());
 }
 

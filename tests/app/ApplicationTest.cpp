@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include <fmt/format.h>
 
 #include "app/Application.h"
@@ -11,6 +13,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/VirtualDisplay.h"
 
 namespace corvel {
 namespace {
@@ -95,6 +98,22 @@ TEST(StartUp, WhatStopsTheGameIsSaidInOneLine) {
         const TempFolder scratch;
         EXPECT_THAT(ChildProcess("corvel", flags, scratch / "stderr").Finish(), testing::AnyOf(1, 2)) << complaint;
         EXPECT_THAT(Split(Files::Read(scratch / "stderr"), '\n'), testing::ElementsAre(HasSubstr(complaint), ""));
+    }
+}
+
+TEST(StartUp, TheRealWindowOpensAndASignalClosesItCleanly) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    // The system's graphics and desktop libraries never free some of what they allocate.
+    setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
+    const VirtualDisplay display;
+    const std::vector<std::string> findWindow{"120", "xdotool", "search", "--sync", "--name", "^Corvel$"};
+    for (const int number : {SIGINT, SIGTERM}) {
+        const TempFolder data;
+        ChildProcess game("corvel", {"--data", data.Path(), "--set", "time.source=stand-in"}, data / "stderr");
+        EXPECT_EQ(ChildProcess("/usr/bin/timeout", findWindow, "/dev/null").Finish(), 0);
+        game.SendSignal(number);
+        EXPECT_EQ(game.Finish(), 0) << number;
+        EXPECT_THAT(Files::Read(data / "stderr"), testing::Not(HasSubstr("corvel:")));
     }
 }
 

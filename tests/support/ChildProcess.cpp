@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <system_error>
 
 #include <fcntl.h>
@@ -60,6 +61,10 @@ std::optional<std::string> ChildProcess::ReadLine() {
     std::string line = unread.substr(0, unread.find('\n'));
     unread.erase(0, line.size() + 1);
     return line;
+}
+
+void ChildProcess::SendSignal(int number) const {
+    if (!status) kill(id, number);
 }
 
 int ChildProcess::Finish() {

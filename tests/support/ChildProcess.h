@@ -23,6 +23,8 @@ public:
     /// None once its output has ended.
     std::optional<std::string> ReadLine();
 
+    void SendSignal(int number) const;
+
     /// Ends its input and waits for it. Gives the exit status, or 128 plus the signal that ended it.
     int Finish();
 

@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
@@ -12,6 +10,7 @@
 #include "platform/Window.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/VirtualDisplay.h"
 #include "tests/ui/kit/Gallery.h"
 #include "ui/input/TButton.h"
 
@@ -34,10 +33,6 @@ namespace {
 class RealWindow : public ScreenTest {
 protected:
     void SetUp() override {
-        const std::optional<std::string> number = server.ReadLine();
-        ASSERT_TRUE(number) << "Xvfb did not start";
-        setenv("DISPLAY", (":" + *number).c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
         windowWasOpened = true;
         window.emplace(Window::Options{.title = "Gallery", .size = glm::ivec2(540, 960)});
         Display::Open(*window);
@@ -61,11 +56,7 @@ protected:
         ASSERT_EQ(ChildProcess("/usr/bin/xdotool", {"mousemove", x, y, "click", "1"}, "/dev/null").Finish(), 0);
     }
 
-    // The shell stops the server when its input ends, so not even a crash leaves one behind.
-    ChildProcess server{
-        "/bin/sh",
-        {"-c", "Xvfb -displayfd 3 -screen 0 540x960x24 -noreset 3>&1 >&2 & exec >&-; read -r _; kill $!; wait"},
-        "/dev/null"};
+    VirtualDisplay display;
     std::optional<Window> window;
 };
 

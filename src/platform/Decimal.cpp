@@ -60,10 +60,6 @@ Decimal Decimal::Round(int places) const {
     return Narrow(DivideToEven(digits, PowerOfTen(decimals - kept)), kept);
 }
 
-Decimal Decimal::Ceiling() const {
-    return Decimal(ToInteger() + (digits % PowerOfTen(decimals) > 0 ? 1 : 0));
-}
-
 std::int64_t Decimal::ToInteger() const {
     return static_cast<std::int64_t>(digits / PowerOfTen(decimals));
 }

@@ -21,7 +21,6 @@ public:
 
     /// To at most that many decimals, halves going to the even neighbour.
     Decimal Round(int places = 0) const;
-    Decimal Ceiling() const;
 
     /// Drops the fraction.
     std::int64_t ToInteger() const;

@@ -36,11 +36,8 @@ public:
     constexpr int Minutes() const { return static_cast<int>(ticks / ticksPerMinute % 60); }
     constexpr int Seconds() const { return static_cast<int>(ticks / ticksPerSecond % 60); }
 
-    constexpr double TotalDays() const { return static_cast<double>(ticks) / ticksPerDay; }
     constexpr double TotalHours() const { return static_cast<double>(ticks) / ticksPerHour; }
-    constexpr double TotalMinutes() const { return static_cast<double>(ticks) / ticksPerMinute; }
     constexpr double TotalSeconds() const { return static_cast<double>(ticks) / ticksPerSecond; }
-    constexpr double TotalMilliseconds() const { return static_cast<double>(ticks) / ticksPerMillisecond; }
 
     constexpr TimeSpan operator-() const { return TimeSpan(-ticks); }
     constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(ticks + other.ticks); }

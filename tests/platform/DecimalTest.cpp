@@ -22,10 +22,7 @@ TEST(Decimal, IsExactAndKeepsItsDecimals) {
                                                      {D("2.49") / D("4.98"), "0.5"},
                                                      {D("47.5").Round(), "48"},
                                                      {D("48.5").Round(), "48"},
-                                                     {D("-0.135").Round(2), "-0.14"},
-                                                     {D("5.01").Ceiling(), "6"},
-                                                     {D("5.00").Ceiling(), "5"},
-                                                     {D("-5.9").Ceiling(), "-5"}};
+                                                     {D("-0.135").Round(2), "-0.14"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(value.ToString(), text);
     EXPECT_EQ(D("6").ToString(2), "6.00");
     EXPECT_EQ(D("0.995").ToString(2), "1.00");

@@ -31,7 +31,6 @@ public:
 
     const std::string& Name() const { return name; }
     float Length() const { return length; }
-    bool Loops() const { return loops; }
 
     /// Starts again at its end, events included. A pose cannot loop.
     AnimationClip& Loop();

@@ -18,10 +18,6 @@ float Power(float t) {
     return std::pow(t, static_cast<float>(exponent));
 }
 
-float Hold(float) {
-    return 0;
-}
-
 float Sine(float t) {
     return 1 - std::cos(t * pi / 2);
 }
@@ -59,7 +55,6 @@ struct Easing {
 
 constexpr std::array easings{
     Easing{Ease::Linear, "Linear", Power<1>},
-    Easing{Ease::Step, "Step", Hold},
     Easing{Ease::InSine, "InSine", Sine},
     Easing{Ease::OutSine, "OutSine", Out<Sine>},
     Easing{Ease::InOutSine, "InOutSine", InOut<Sine>},

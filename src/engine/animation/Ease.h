@@ -8,7 +8,6 @@ namespace corvel {
 /// How a change is spread over its time. "In" starts slowly and "Out" ends slowly. "Back" and "Elastic" overshoot.
 enum class Ease {
     Linear,
-    Step,  ///< Holds the old value and jumps at the end.
     InSine,
     OutSine,
     InOutSine,

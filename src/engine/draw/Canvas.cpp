@@ -17,7 +17,7 @@ Ref<Node> topOverlay;
 }  // namespace
 
 Vec2 CanvasScaler::CurrentReferenceSize() const {
-    return turnsWithScreen && Screen::IsWide() ? Vec2(referenceSize.y, referenceSize.x) : referenceSize;
+    return Screen::IsWide() ? Vec2(referenceSize.y, referenceSize.x) : referenceSize;
 }
 
 float CanvasScaler::PixelsPerUnit() const {
@@ -66,11 +66,6 @@ Rect Canvas::ScreenRect(const Node& node) {
 
 Vec2 Canvas::ScreenToLocal(const Node& node, Vec2 point) {
     return node.FromWorld(ScreenToWorld(node, point));
-}
-
-void Canvas::SetMode(CanvasMode value) {
-    mode = value;
-    Fit();
 }
 
 Camera* Canvas::GetCamera() const {

@@ -27,10 +27,8 @@ struct CanvasScaler {
     };
 
     Mode mode = Mode::ReferenceSize;
-    /// For an upright screen.
+    /// For an upright screen. On a wide one its two sides change places.
     Vec2 referenceSize{1080, 1920};
-    /// On a wide screen the two sides of `referenceSize` change places.
-    bool turnsWithScreen = true;
     float scaleFactor = 1;
 
     /// The reference size that holds for the screen as it is now.
@@ -70,7 +68,6 @@ public:
     static Vec2 ScreenToLocal(const Node& node, Vec2 point);
 
     CanvasMode Mode() const { return mode; }
-    void SetMode(CanvasMode value);
     Camera* GetCamera() const;
     void SetCamera(Ref<Camera> value);
     const CanvasScaler& Scaler() const { return scaler; }

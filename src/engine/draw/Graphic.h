@@ -23,8 +23,8 @@ struct MeshContext {
     bool operator==(const MeshContext&) const = default;
 };
 
-/// The direction in which a graphic is revealed as its fill amount goes from 0 to 1. Turns start at the top.
-enum class FillMode { None, Clockwise, Anticlockwise, Rightward, Upward };
+/// The way round, from the top, in which a graphic is revealed as its fill amount goes from 0 to 1.
+enum class FillMode { None, Clockwise, Anticlockwise };
 
 /// Something that is drawn, and can be hit by the pointer, under a canvas: parents before children, siblings in order.
 class Graphic : public Component {

@@ -42,12 +42,6 @@ void Image::AddPicture(Mesh& mesh, const MeshContext& context, Sprite::Look look
             const Vec2 size = natural * std::min(zoom.x, zoom.y);
             return mesh.AddQuad(Rect::Around(rect.Center(), size), patchAt(size), tint);
         }
-        case Fit::Cover: {
-            const Vec2 size = natural * std::max(zoom.x, zoom.y);
-            const Patch whole = patchAt(size);
-            const Rect seen = Rect::Around(Vec2(0.5F), rect.Size() / size);
-            return mesh.AddQuad(rect, {whole.texture, whole.Uv(seen.min), whole.Uv(seen.max)}, tint);
-        }
         case Fit::Stretch: return mesh.AddQuad(rect, patchAt(rect.Size()), tint);
         case Fit::Sliced:
             return mesh.AddGrid(Slices(rect.min.x, rect.max.x, border.x, natural.x),

@@ -11,8 +11,6 @@ public:
     enum class Fit {
         /// As large as fits the rectangle, in its own proportions.
         Inside,
-        /// Fills the rectangle in its own proportions, and loses what sticks out.
-        Cover,
         Stretch,
         /// Stretches the middle and keeps the border.
         Sliced,

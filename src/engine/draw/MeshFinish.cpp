@@ -22,11 +22,6 @@ struct Edge {
     float Coverage(Vec2 position) const { return Clamp01(glm::dot(position - point, normal) / pixel + 0.5F); }
 };
 
-void FillStraight(Mesh& mesh, const Edge& edge) {
-    edge.Cut(mesh);
-    for (Vertex& vertex : mesh.vertices) vertex.color.a *= edge.Coverage(vertex.position);
-}
-
 /// `turn` is 1 for clockwise and -1 for anticlockwise.
 void FillWedge(Mesh& mesh, Vec2 center, float pixel, float turn, float amount) {
     const Edge start{center, {turn, 0}, pixel};
@@ -48,13 +43,7 @@ void ApplyFill(Mesh& mesh, const MeshContext& context, FillMode mode, float amou
         mesh = {};
         return;
     }
-    const float pixel = 1 / context.pixelsPerUnit;
-    if (mode == FillMode::Rightward || mode == FillMode::Upward) {
-        FillStraight(mesh,
-                     {context.rect.At(Vec2(amount)), mode == FillMode::Upward ? Vec2(0, -1) : Vec2(-1, 0), pixel});
-    } else {
-        FillWedge(mesh, context.rect.Center(), pixel, mode == FillMode::Clockwise ? 1 : -1, amount);
-    }
+    FillWedge(mesh, context.rect.Center(), 1 / context.pixelsPerUnit, mode == FillMode::Clockwise ? 1 : -1, amount);
     mesh.DropInvisible();
 }
 

@@ -7,8 +7,7 @@ namespace corvel {
 
 std::optional<float> ContentSizeFitter::FittedSize(Axis axis) const {
     if (!IsEnabled() || Fit(axis) == SizeFit::Unconstrained) return std::nullopt;
-    const Extent extent = Layout::Measure(GetNode(), axis).value_or(Extent());
-    return Fit(axis) == SizeFit::Minimum ? extent.min : extent.preferred;
+    return Layout::Measure(GetNode(), axis).value_or(Extent()).preferred;
 }
 
 void ContentSizeFitter::Arrange(Axis axis) {

@@ -8,7 +8,7 @@
 
 namespace corvel {
 
-enum class SizeFit { Unconstrained, Minimum, Preferred };
+enum class SizeFit { Unconstrained, Preferred };
 
 /// Sizes its node to what the text or group on it asks for. The node grows about its pivot.
 class ContentSizeFitter : public LayoutComponent {
@@ -17,7 +17,6 @@ public:
         : fits{width, height} {}
 
     SizeFit Fit(Axis axis) const { return fits[Index(axis)]; }
-    void SetFit(Axis axis, SizeFit fit) { Change(fits[Index(axis)], fit); }
 
     /// The size that the node is to have; none on an unconstrained axis.
     std::optional<float> FittedSize(Axis axis) const;

@@ -20,7 +20,6 @@ public:
     GridLayout& SetSpacing(Vec2 value);
     /// Where the first child goes, and along which axis the next ones follow.
     GridLayout& SetStart(Corner corner, Axis axis);
-    GridConstraint Constraint() const { return constraint; }
     int ConstraintCount() const { return constraintCount; }
     /// A count below 1 is taken as 1.
     GridLayout& SetConstraint(GridConstraint kind, int count);

@@ -27,7 +27,6 @@ class LayoutGroup : public LayoutComponent, public LayoutSource {
 public:
     const Padding& GetPadding() const { return padding; }
     LayoutGroup& SetPadding(Padding value);
-    Alignment ChildAlignment() const { return childAlignment; }
     LayoutGroup& SetChildAlignment(Alignment value);
 
     /// The children that are switched on and not ignored, in order.

@@ -23,7 +23,6 @@ class LinearLayout : public LayoutGroup {
 public:
     explicit LinearLayout(Axis direction, float spacing = 0) : direction(direction), spacing(spacing) {}
 
-    Axis GetDirection() const { return direction; }
     LinearLayout& SetDirection(Axis value);
     float Spacing() const { return spacing; }
     LinearLayout& SetSpacing(float value);

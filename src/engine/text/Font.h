@@ -60,7 +60,6 @@ public:
     uint64_t AtlasSource() const { return atlasSource; }
     /// From the top of a line down to its baseline.
     float Ascent() const { return (lineHeight + capHeight) / 2; }
-    float CapHeight() const { return capHeight; }
 
     bool HasGlyph(char32_t letter) const;
     /// The width of the letter on its own, in the units of `size`; 0 when the font lacks it.

@@ -99,7 +99,6 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 
 void ScrollView::OnEndDrag(const PointerEvent& /*event*/) {
     dragging = false;
-    if (!inertia) StopMovement();
 }
 
 void ScrollView::OnWheel(Vec2 notches) {
@@ -125,9 +124,7 @@ void ScrollView::OnFrame() {
         Coast(seconds);
     }
 
-    if (content->LocalPosition() == lastPosition) return;
     lastPosition = content->LocalPosition();
-    OnMoved.Raise(NormalizedPosition());
 }
 
 void ScrollView::OnDisable() {

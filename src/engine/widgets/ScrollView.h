@@ -15,10 +15,6 @@ public:
     Ref<Node> content;
     bool horizontal = false;
     bool vertical = true;
-    bool inertia = true;
-
-    /// With the normalised position, in each frame in which the content has moved.
-    Signal<Vec2> OnMoved;
 
     /// Makes `window` a scroll view that clips and catches hits, with an empty "Content" child: as wide as the window
     /// and hanging from its top, or as tall and starting at its left.

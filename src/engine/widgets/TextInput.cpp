@@ -46,7 +46,6 @@ void TextInput::TakeKeys() {
 void TextInput::Show() {
     // A caret that holds still costs no frames.
     if (label) label->SetText(editing ? value + "|" : value);
-    if (placeholder) placeholder->SetActive(value.empty() && !editing);
 }
 
 }  // namespace corvel

@@ -13,8 +13,6 @@ class Text;
 class TextInput : public Control {
 public:
     Ref<Text> label;
-    /// Shown while the field is empty and idle. May be empty.
-    Ref<Node> placeholder;
     /// In code points.
     size_t maxLength = 64;
 
@@ -23,7 +21,6 @@ public:
 
     const std::string& Value() const { return value; }
     void SetValue(std::string text);
-    bool IsEditing() const { return editing; }
 
 protected:
     void OnEnable() override { Show(); }

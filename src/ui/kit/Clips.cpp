@@ -12,8 +12,6 @@ Vec2 Offstage(Entrance entrance) {
     switch (entrance) {
         case Entrance::FromAbove: return {0, slide};
         case Entrance::FromBelow: return {0, -slide};
-        case Entrance::FromLeft: return {-slide, 0};
-        case Entrance::FromRight: return {slide, 0};
         default: return {0, 0};
     }
 }

@@ -11,7 +11,7 @@ namespace corvel::kit {
 inline constexpr float enterSeconds = 0.32F;
 inline constexpr float exitSeconds = 0.18F;
 
-enum class Entrance { Pop, Fade, FromAbove, FromBelow, FromLeft, FromRight };
+enum class Entrance { Pop, Fade, FromAbove, FromBelow };
 
 /// These add to `clip`, so that one clip can bring in several things, each after its own delay. They use the node's
 /// opacity group, and give it one if need be. The clip should last until the last of them is done.

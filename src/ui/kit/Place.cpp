@@ -76,12 +76,6 @@ void Apply(Node& node, const Place::Box& box) {
     node.SetSizeDelta(box.sizeDelta).SetAnchoredPosition(box.position);
 }
 
-Node& AddForShape(Node& parent, std::string name, bool forWide) {
-    Node& node = AddNode(parent, std::move(name));
-    Arrange(parent, Bind(&node, [&node, forWide](bool wide) { node.SetActive(wide == forWide); }));
-    return node;
-}
-
 LinearLayout& AddLine(Node& parent, std::string name, Axis direction, float spacing, const Place& place) {
     auto& layout = AddNode(parent, std::move(name), place).Add<LinearLayout>(direction, spacing);
     return layout.SetChildSizes(ChildSize::Kept, ChildSize::Kept);
@@ -156,14 +150,6 @@ Node& AddNode(Node& parent, std::string name, const Place& place) {
 
 void Arrange(Node& node, std::function<void(bool)> arrange) {
     node.Add<Arrangement>(std::move(arrange));
-}
-
-Node& AddUprightOnly(Node& parent, std::string name) {
-    return AddForShape(parent, std::move(name), false);
-}
-
-Node& AddWideOnly(Node& parent, std::string name) {
-    return AddForShape(parent, std::move(name), true);
 }
 
 Node& AddRoom(Node& parent, Vec2 least, Vec2 leastWide, const Place& place) {

@@ -55,10 +55,6 @@ Node& AddNode(Node& parent, std::string name, const Place& place = Fill());
 /// Calls `arrange` now, and again whenever the screen has turned between upright and wide while the node is active.
 void Arrange(Node& node, std::function<void(bool wide)> arrange);
 
-/// Nodes that fill the parent and are active on one shape of screen only.
-Node& AddUprightOnly(Node& parent, std::string name = "Portrait");
-Node& AddWideOnly(Node& parent, std::string name = "Landscape");
-
 /// A node that covers `place` and is never smaller than `least` in its own units: where it would be, it is scaled down.
 Node& AddRoom(Node& parent, Vec2 least, Vec2 leastWide, const Place& place = Fill());
 

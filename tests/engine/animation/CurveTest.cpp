@@ -9,10 +9,9 @@ Curve Parsed(std::string_view text) {
     return FromJson<Curve>(Json::Parse(text));
 }
 
-TEST(Curve, EveryEasingButStepRunsFromZeroToOneWithoutAJump) {
+TEST(Curve, EveryEasingRunsFromZeroToOneWithoutAJump) {
     for (int index = 0; index <= static_cast<int>(Ease::OutBounce); ++index) {
         const auto ease = static_cast<Ease>(index);
-        if (ease == Ease::Step) continue;
         const Curve curve = ease;
         for (float t = -0.01F; t < 1.01F; t += 0.001F) {
             ASSERT_NEAR(curve.Evaluate(t), curve.Evaluate(t + 0.001F), 0.02) << EaseName(ease) << " at " << t;
@@ -26,8 +25,8 @@ TEST(Curve, EveryEasingButStepRunsFromZeroToOneWithoutAJump) {
 TEST(Curve, ReadsEasingsAndKeysInAnyOrderFromJson) {
     EXPECT_EQ(Parsed(R"("InQuad")").Evaluate(0.5F), 0.25F);
 
-    const Curve keys = FromJson<Curve>(ToJson(Parsed(R"([[3, 0, "Step"], [0, 2], [2, 6, "InQuad"]])")));
-    for (const auto& [time, value] : {std::pair(-1.F, 2.F), {1, 3}, {2.9F, 6}, {3, 0}}) {
+    const Curve keys = FromJson<Curve>(ToJson(Parsed(R"([[3, 0], [0, 2], [2, 6, "InQuad"]])")));
+    for (const auto& [time, value] : {std::pair(-1.F, 2.F), {1, 3}, {2.5F, 3}, {3, 0}}) {
         EXPECT_EQ(keys.Evaluate(time), value) << time;
     }
     for (const char* bad : {R"("Wobbly")", "[[1]]", "[1, 2]", "7"}) EXPECT_THROW(Parsed(bad), JsonError) << bad;

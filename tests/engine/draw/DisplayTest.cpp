@@ -161,8 +161,7 @@ TEST_F(Rendering, FillsRevealTheirShare) {
     Shape& box = AddBox(overlay);
     for (const auto& [mode, amount, expected] :
          {Case{FillMode::Clockwise, 0.25F, "x..."}, Case{FillMode::Clockwise, 0.75F, "xxx."},
-          Case{FillMode::Anticlockwise, 0.25F, "...x"}, Case{FillMode::Rightward, 0.5F, "..xx"},
-          Case{FillMode::Upward, 0.5F, ".xx."}}) {
+          Case{FillMode::Anticlockwise, 0.25F, "...x"}}) {
         box.SetFillMode(mode);
         box.SetFillAmount(amount);
         Shoot();
@@ -171,6 +170,16 @@ TEST_F(Rendering, FillsRevealTheirShare) {
             shown += pixel == white ? 'x' : '.';
         EXPECT_EQ(shown, expected);
     }
+}
+
+TEST_F(Rendering, ASlicedImageKeepsItsBorderAndStretchesTheRest) {
+    Bitmap framed({40, 40}, red);
+    framed.Paste(Bitmap({20, 20}, blue), {10, 10});
+    overlay.AddChild("Frame").Stretch().Add<Image>(Sprite::FromBitmap(framed)).SetBorder({10, 10});
+    Shoot();
+
+    for (const int place : {5, 195}) EXPECT_EQ(At(place, 100), red) << place;
+    for (const int place : {20, 100, 180}) EXPECT_EQ(At(place, place), blue) << place;
 }
 
 TEST_F(Rendering, ShineAndToneKeepToThePicture) {

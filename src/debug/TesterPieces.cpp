@@ -30,6 +30,7 @@ TButton& AddTesterTab(Node& content, std::string name, std::string_view icon, in
 TextInput& AddNumberField(Node& parent, const kit::Place& place) {
     Shape& box = kit::AddPanel(parent, kit::white, 28, place);
     box.catchesHits = true;
+    box.hitMargin = {0, 16};
     Node& node = box.GetNode();
     node.SetName("Value");
     auto& field = node.Add<TextInput>();

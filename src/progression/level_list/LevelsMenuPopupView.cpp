@@ -95,6 +95,9 @@ LevelsMenuFactory& AddRows(Node& body) {
 TButton& AddPageButton(Node& sheet, const char* name, std::string_view icon, float side) {
     const Vec2 size{124, 124};
     const kit::Place place = kit::Bottom(size, {side * 110, 64}).Wide(kit::Center(size, {side * 800, 0}));
+    // Its socket keeps the pair in balance on the first and the last page.
+    Node& socket = kit::AddPanel(sheet, kit::cream.lip.WithAlpha(0.3F), Shape::round, place).GetNode();
+    kit::AddPicture(socket, icon, kit::Center({64, 64}), kit::cream.lip);
     return kit::AddIconButton(sheet, name, icon, kit::blue, place).button;
 }
 

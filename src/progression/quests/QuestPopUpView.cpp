@@ -70,6 +70,13 @@ void AddCompletedLayout(QuestSlate& slate, Node& row) {
     slate.Completed_TitleText = AddTitle(layout, kit::Inset(wordsLeft, 24, 8, 8), kit::softInk);
 }
 
+void AddNoQuests(Node& rows, Node& body) {
+    Node& notice = kit::AddEmptyNotice(rows, body, "<NO_QUESTS>", kit::Center({720, 160}, {0, -240}));
+    Node& disc = kit::AddPanel(notice, kit::CardTint(4), Shape::round, kit::Center({440, 440}, {0, 330})).GetNode();
+    kit::AddPicture(disc, "emoji/scroll", kit::Center({280, 280}));
+    kit::AddPicture(disc, "emoji/sparkles", kit::Center({130, 130}, {165, 140}));
+}
+
 Node& AddSeparator(Node& list) {
     Node& separator = kit::AddNode(list, "Separator", kit::Top({kit::full, 6}));
     kit::AddPanel(separator, kit::cream.lip, Shape::round, kit::Inset(60, 60, 0, 0));
@@ -91,7 +98,7 @@ QuestSlate& BuildQuestSlate(Node& parent) {
 }
 
 QuestUIManager& BuildQuestPopUp(Node& parent) {
-    const kit::Sheet sheet = kit::AddSheet(parent, "QuestPopUp", "<MENU_QUESTS>", {{940, 1100}, Vec2(1100, 860)});
+    const kit::Sheet sheet = kit::AddSheet(parent, "QuestPopUp", "<MENU_QUESTS>", {{940, 1000}, Vec2(1100, 860)});
     auto& screen = sheet.root.Add<QuestUIManager>();
     screen.AndroidBackClosable = true;
     screen.AnimPanel = kit::AddAnimationPanel(sheet);
@@ -99,8 +106,7 @@ QuestUIManager& BuildQuestPopUp(Node& parent) {
     AddCoinDisplay(sheet.content);
 
     const kit::ScrollList list = kit::AddScrollList(sheet.body);
-    Node& notice = kit::AddEmptyNotice(list.content, sheet.body, "<NO_QUESTS>", kit::Center({660, 200}, {0, -150}));
-    kit::AddPicture(notice, "emoji/scroll", kit::Center({280, 280}, {0, 270}));
+    AddNoQuests(list.content, sheet.body);
     screen.ScrollView = list.scroll;
     screen.ContentToSpawnIn = list.content;
     screen.OriginalSlate = BuildQuestSlate;

@@ -149,11 +149,11 @@ ChestPopUp& BuildChestPopUp(Node& parent) {
     // Also over a screen that opens after it.
     const kit::ScreenCanvas screen = kit::AddCanvas(parent, ChestPopUp::CHEST_ADV_POPUP, kit::layer::popUps + 1);
     auto& popUp = screen.root.Add<ChestPopUp>();
-    kit::AddVeil(screen.back);
+    kit::AddVeil(screen.back).SetColor(kit::deepVeil);
 
     const auto atChest = [](float side) { return Center(Vec2(side), {0, -270}).Wide(Center(Vec2(side), {-480, -60})); };
     Node& rays = kit::AddNode(screen.content, "Rays", atChest(1300));
-    kit::AddRays(rays, kit::Fill());
+    kit::AddRadiance(rays);
     const kit::BareButton chest = kit::AddBareButton(screen.content, "Chest", atChest(560));
     chest.button.OnClick.Add(&popUp, &ChestPopUp::OpenChest);
     popUp.closedChest = kit::AddPicture(chest.body, "");
@@ -164,7 +164,7 @@ ChestPopUp& BuildChestPopUp(Node& parent) {
     AddLayouts(popUp, kit::AddNode(screen.content, "Rewards", rewardsPlace), chest.node);
 
     kit::Slab& title =
-        kit::AddSlab(screen.content, kit::violet, Center({760, 150}, {0, 690}).Wide(Center({760, 140}, {0, 420})));
+        kit::AddSlab(screen.content, kit::violet, Center({760, 150}, {0, 690}).Wide(Center({760, 140}, {380, 420})));
     popUp.title = kit::AddLabel(title.Face(), "", 80, kit::white, kit::Inset(32, 32, 12, 12));
 
     const Vec2 buttonSize{560, 160};

@@ -18,8 +18,8 @@ struct Amount {
 };
 
 Amount AddAmount(Node& face) {
-    return {kit::AddPicture(face, "art/coins/pile", kit::Right({96, 96}, {140, 0})),
-            kit::AddLabel(face, "", 64, kit::white, kit::Right({116, 100}, {20, 0}))};
+    return {kit::AddPicture(face, "art/coins/pile", kit::Right({88, 88}, {152, 0})),
+            kit::AddLabel(face, "", 60, kit::white, kit::Right({112, 100}, {30, 0}))};
 }
 
 Animator& AddAppearance(const kit::BareButton& button, const std::string& flag) {

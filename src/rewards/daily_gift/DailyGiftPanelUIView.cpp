@@ -22,10 +22,12 @@ ParticleEmitter& AddGlitter(Node& parent) {
 }
 
 void AddInvitation(Node& body) {
-    Node& present = kit::AddNode(body, "Present", kit::TopLeft({150, 150}, {16, -16}).Wide(kit::Left({340, 340}, {70, 150})));
+    Node& present =
+        kit::AddNode(body, "Present", kit::TopLeft({140, 140}, {24, -8}).Wide(kit::Left({340, 340}, {70, 150})));
     kit::AddRays(present, kit::Area({-0.25F, -0.25F}, {1.25F, 1.25F}));
     kit::AddPicture(present, "emoji/wrapped-gift");
-    kit::AddSentence(body, "<GIFT_TEXT>", kit::TopRight({660, 150}, {0, -16}).Wide(kit::BottomLeft({480, 280}, {0, 20})), 46);
+    kit::AddSentence(body, "<GIFT_TEXT>",
+                     kit::TopRight({630, 150}, {0, -16}).Wide(kit::BottomLeft({480, 280}, {0, 20})), 46);
 }
 
 void AddDays(Node& body, DailyGiftPanelUI& screen) {

@@ -8,16 +8,20 @@ namespace {
 // The list is shown at three quarters of these sizes, and at two fifths on a wide screen.
 constexpr float radius = 64;
 const kit::Place card = kit::Inset(8, 8, 16, 16);
-const kit::Place dayPlace = kit::Left({280, 270}, {24, 0}).Wide(kit::Left({400, 270}, {60, 0}));
-const kit::Place rewardsPlace = kit::Inset(310, 190, 20, 20).Wide(kit::Inset(740, 740, 14, 14));
+const kit::Place dayPlace = kit::Left({280, 250}, {24, -6}).Wide(kit::Left({560, 270}, {70, 0}));
+const kit::Place rewardsPlace = kit::Inset(310, 190, 20, 20).Wide(kit::Inset(760, 560, 14, 14));
 const kit::Place markPlace = kit::Right({124, 124}, {48, 0}).Wide(kit::Right({170, 170}, {110, 0}));
 
 DailyReward_Slate& BuildReward(Node& parent) {
     Node& node = kit::AddNode(parent, "Reward");
     auto& icon = node.Add<DailyReward_Slate>();
-    icon.myRewardImage = kit::AddPicture(node, "", kit::Inset(8, 8, 0, 64));
-    icon.myRewardImage_Shine = kit::AddPicture(node, "", kit::Inset(8, 8, 0, 64));
-    const kit::Pill amount = kit::AddPill(node, "", kit::white, kit::Bottom({180, 88}).Wide(kit::Bottom({250, 116})), 88);
+    Node& room = kit::AddRoom(node, {190, 190}, {600, 250});
+    // The amount is under its picture, or beside it in the long low rows of a wide screen.
+    const kit::Place picture = kit::Inset(8, 8, 0, 64).Wide(kit::Center({250, 250}, {-140, 0}));
+    icon.myRewardImage = kit::AddPicture(room, "", picture);
+    icon.myRewardImage_Shine = kit::AddPicture(room, "", picture);
+    const kit::Pill amount =
+        kit::AddPill(room, "", kit::white, kit::Bottom({180, 88}).Wide(kit::Center({270, 160}, {140, 0})), 120);
     icon.myAmountText = amount.label;
     icon.myAmountBackImage = amount.shape;
     icon.myRewardColors = {kit::white.WithAlpha(0.45F), kit::white, kit::white};
@@ -35,8 +39,9 @@ Node& AddRewards(Node& parent, const kit::Place& place) {
 
 void AddDay(Node& parent, DailyGiftSlate& slate, Color color, const kit::Place& place) {
     Node& day = kit::AddNode(parent, "Day", place);
-    kit::AddLabel(day, "<GIFT_DAY>", 84, color, kit::Area({0, 0.58F}, {1, 1}));
-    slate.DayTexts.emplace_back(kit::AddLabel(day, "", 150, color, kit::Area({0, 0}, {1, 0.7F})));
+    kit::AddLabel(day, "<GIFT_DAY>", 110, color, kit::Area({0, 0.62F}, {1, 1}).Wide(kit::Area({0, 0}, {0.6F, 1})));
+    slate.DayTexts.emplace_back(
+        kit::AddLabel(day, "", 170, color, kit::Area({0, 0}, {1, 0.7F}).Wide(kit::Area({0.6F, 0}, {1, 1}))));
 }
 
 void AddPast(Node& body, DailyGiftSlate& slate) {
@@ -66,11 +71,11 @@ void AddCurrent(Node& body, DailyGiftSlate& slate) {
     current.button.Sound_OnDown = false;
     current.button.OnClick.Add(&slate, &DailyGiftSlate::Clicked);
     Node& face = current.slab.Face();
-    Node& prize = kit::AddNode(face, "Prize", kit::Inset(310, 50, 36, 230).Wide(kit::Inset(500, 960, 80, 80)));
-    kit::AddRays(prize, kit::Center({400, 400}).Wide(kit::Center({570, 570})), kit::white.WithAlpha(0.5F));
-    AddDay(face, slate, kit::white, kit::TopLeft({280, 300}, {24, 44}).Wide(kit::Left({400, 300}, {60, 0})));
+    Node& prize = kit::AddNode(face, "Prize", kit::Inset(310, 190, 36, 246).Wide(kit::Inset(620, 830, 80, 80)));
+    kit::AddRays(prize, kit::Center({400, 400}).Wide(kit::Center({570, 570})), kit::white.WithAlpha(0.3F));
+    AddDay(face, slate, kit::white, kit::TopLeft({280, 270}, {24, 54}).Wide(kit::Left({560, 300}, {70, 0})));
 
-    const kit::Place labelPlace = kit::Bottom({680, 164}, {0, 44}).Wide(kit::Right({820, 270}, {90, 0}));
+    const kit::Place labelPlace = kit::Bottom({680, 164}, {0, 44}).Wide(kit::Right({700, 290}, {80, 0}));
     const kit::Slab& label = kit::AddSlab(face, kit::green, labelPlace);
     kit::AddLabel(label.Face(), "<COLLECT>", 130, kit::white, kit::Area({0.06F, 0.14F}, {0.94F, 0.86F}));
     auto& beat = label.GetNode().Add<Animator>();

@@ -33,7 +33,7 @@ kit::Place ByTheWheel(Vec2 size, float y) {
 Node& AddPhase(Node& parent, std::string name, const std::string& line, float lineY = 170) {
     Node& phase = kit::AddNode(parent, std::move(name), ByTheWheel({800, 480}, 0));
     kit::Arrive(phase);
-    kit::AddHeadline(phase, line, 68, Center({800, 110}, {0, lineY}));
+    kit::AddHeadline(phase, line, 68, Center({760, 110}, {0, lineY}));
     return phase;
 }
 
@@ -113,12 +113,13 @@ Animator& AddAnimation(RoulettePopUp& popUp, const Stage& stage) {
 RoulettePopUp& BuildRoulettePopUp(Node& parent) {
     const kit::ScreenCanvas screen = kit::AddCanvas(parent, PopUp::ROULETTE_ADV_POPUP, kit::layer::popUps);
     auto& popUp = screen.root.Add<RoulettePopUp>();
-    Node& veil = kit::AddVeil(screen.back).GetNode();
+    Shape& veil = kit::AddVeil(screen.back);
+    veil.SetColor(kit::deepVeil);
     Node& all = kit::AddNode(screen.content, "Stage");
 
     const auto atWheel = [](Vec2 size) { return Center(size, {0, 90}).Wide(Center(size, {-430, -14})); };
     Node& rays = kit::AddNode(all, "Rays", atWheel(rouletteSize * 2.0F));
-    kit::AddRays(rays, kit::Fill());
+    kit::AddRadiance(rays);
     const kit::BareButton wheel = kit::AddBareButton(all, "PrizeWheel", atWheel(rouletteSize));
     wheel.button.OnClick.Add(&popUp, &RoulettePopUp::Spin);
     popUp.roulette = AddRoulette(wheel.body, kit::Fill());
@@ -127,9 +128,10 @@ RoulettePopUp& BuildRoulettePopUp(Node& parent) {
         kit::AddSlab(all, kit::violet, Center({760, 150}, {0, 715}).Wide(Center({760, 140}, {480, 290})));
     kit::AddLabel(title.Face(), "<ROULETTE_UNLOCK_NAME>", 80, kit::white, kit::Inset(32, 32, 12, 12));
 
-    popUp.animator = AddAnimation(popUp, {veil, all, title.GetNode(), wheel.node, rays, AddInvitation(all, popUp),
-                                          AddPhase(all, "Wish", "<ROULETTE_WISH>", 60), AddOffer(all, popUp),
-                                          AddShade(*popUp.roulette), kit::AddConfetti(screen.content)});
+    popUp.animator =
+        AddAnimation(popUp, {veil.GetNode(), all, title.GetNode(), wheel.node, rays, AddInvitation(all, popUp),
+                             AddPhase(all, "Wish", "<ROULETTE_WISH>", 60), AddOffer(all, popUp),
+                             AddShade(*popUp.roulette), kit::AddConfetti(screen.content)});
     return popUp;
 }
 

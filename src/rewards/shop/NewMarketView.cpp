@@ -12,11 +12,11 @@
 namespace corvel {
 namespace {
 
-const kit::SheetSize sheetSize{{920, 1400}, Vec2(1700, 800)};
-constexpr float rowHeight = 228;
+const kit::SheetSize sheetSize{{920, 1420}, Vec2(1700, 800)};
+constexpr float rowHeight = 216;
 /// The strip of extras that a bundle has under its coins.
 constexpr float extrasHeight = 112;
-constexpr float rowSpacing = 32;
+constexpr float rowSpacing = 18;
 
 /// What every row has: a picture, an amount over its unit, and the price on a button.
 kit::ListRow AddOfferLine(NewMarketSlate& slate, const std::string& unit) {
@@ -24,13 +24,13 @@ kit::ListRow AddOfferLine(NewMarketSlate& slate, const std::string& unit) {
     line.panel.SetEnabled(false);
     slate.MainImage = line.picture;
 
-    kit::Put(line.end, kit::Right({260, kit::touchSize}, {30, 10}));
+    kit::Put(line.end, kit::Right({260, 116}, {30, 14}));
     const kit::TextButton buy = kit::AddButton(line.end, "Buy", "", kit::green, kit::Fill());
     buy.label.SetWraps(false);
     buy.button.OnClick.Add(&slate, &NewMarketSlate::ButtonClicked);
     slate.PriceText = buy.label;
     slate.SavingText = kit::AddBadge(line.end, "").label;
-    slate.PriceText_Discount = AddOldPrice(line.end, 34, kit::At({0.5F, 0}, {260, 48}, {0, -38}));
+    slate.PriceText_Discount = AddOldPrice(line.end, 34, kit::At({0.5F, 0}, {260, 48}, {0, -36}));
     return line;
 }
 

@@ -131,14 +131,14 @@ void AddPlayButton(Node& parent, StreakPopUp& screen, const kit::Place& place) {
 }  // namespace
 
 StreakPopUp& BuildStreakPopUp(Node& parent) {
-    const kit::Sheet sheet = kit::AddSheet(parent, "StreakPopUp", "<STREAK_TITLE>", {{940, 1120}, Vec2(1640, 730)});
+    const kit::Sheet sheet = kit::AddSheet(parent, "StreakPopUp", "<STREAK_TITLE>", {{940, 1160}, Vec2(1640, 730)});
     sheet.close.GetNode().SetActive(false);
     auto& screen = sheet.root.Add<StreakPopUp>();
     screen.UIAnimPanel = kit::AddAnimationPanel(sheet);
 
     kit::AddSentence(sheet.body, "<STREAK_TEXT>", kit::Top({kit::full, 130}).Wide(kit::Top({kit::full, 110})));
-    AddTrack(sheet.body, screen, kit::Top({840, cellSize.y}, {0, 150}).Wide(kit::Left({840, cellSize.y}, {0, -40})));
-    AddTips(sheet.body, screen, kit::Top({kit::full, 210}, {0, 530}).Wide(kit::TopRight({650, 210}, {0, 140})));
+    AddTrack(sheet.body, screen, kit::Top({840, cellSize.y}, {0, 180}).Wide(kit::Left({840, cellSize.y}, {0, -40})));
+    AddTips(sheet.body, screen, kit::Top({kit::full, 210}, {0, 566}).Wide(kit::TopRight({650, 210}, {0, 140})));
     AddPlayButton(sheet.body, screen, kit::Bottom({520, 150}, {0, 16}).Wide(kit::BottomRight({650, 150}, {0, 16})));
     return screen;
 }

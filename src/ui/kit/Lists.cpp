@@ -24,6 +24,36 @@ private:
     Ref<Node> notice;
 };
 
+/// Rows melt into the sheet at an end beyond which there are more, which tells that the list scrolls.
+class SoftEnds : public Component {
+public:
+    SoftEnds(ScrollView& scroll, Shape& top, Shape& bottom) : scroll(scroll), top(top), bottom(bottom) {}
+
+protected:
+    void OnFrame() override {
+        const float hidden = std::max(0.0F, scroll->content->Size().y - GetNode().Size().y);
+        const float below = hidden * scroll->NormalizedPosition().y;
+        top->SetAlpha(Clamp01((hidden - below) / rowSpacing));
+        bottom->SetAlpha(Clamp01(below / rowSpacing));
+    }
+
+private:
+    Ref<ScrollView> scroll;
+    Ref<Shape> top;
+    Ref<Shape> bottom;
+};
+
+void AddSoftEnds(ScrollView& scroll) {
+    constexpr float depth = 0.05F;
+    const auto addEnd = [&scroll](float from) -> Shape& {
+        const Place place = Area({0, from}, {1, from + depth});
+        return AddPanel(scroll.GetNode(), cream.face.WithAlpha(0), 0, place).SetBottomColor(cream.face.WithAlpha(0));
+    };
+    Shape& bottom = addEnd(0);
+    bottom.GetNode().SetRotation(180);
+    scroll.GetNode().Add<SoftEnds>(scroll, addEnd(1 - depth), bottom);
+}
+
 }  // namespace
 
 Node& AddEmptyNotice(Node& rows, Node& parent, const std::string& text, const Place& place) {
@@ -40,6 +70,7 @@ ScrollList AddScrollList(Node& parent, const std::string& emptyText, const Place
     // Lips and badges reach a little beyond their rows.
     layout.SetChildSizes(ChildSize::Expanded, ChildSize::Kept).SetPadding({.top = 12, .bottom = 24});
     content.Add<ContentSizeFitter>(SizeFit::Unconstrained, SizeFit::Preferred);
+    AddSoftEnds(scroll);
     if (!emptyText.empty()) AddEmptyNotice(content, node, emptyText, Fill(margin));
     return {node, scroll, content};
 }

@@ -18,7 +18,7 @@ struct ScrollList {
 /// A sentence under `parent` that is shown while no child of `rows` is active.
 Node& AddEmptyNotice(Node& rows, Node& parent, const std::string& text, const Place& place);
 
-/// `emptyText` is shown while no row is active.
+/// For a cream ground. `emptyText` is shown while no row is active.
 ScrollList AddScrollList(Node& parent, const std::string& emptyText = "", const Place& place = Fill());
 
 /// The same from left to right, for children that keep their size.

@@ -75,4 +75,10 @@ Image& AddRays(Node& parent, const Place& place, Color color) {
     return rays;
 }
 
+void AddRadiance(Node& parent) {
+    AddPicture(parent, "art/glow", Fill(), violet.face);
+    AddRays(parent, Fill(), white.WithAlpha(0.4F));
+    AddPicture(parent, "art/glow", Area(Vec2(0.2F), Vec2(0.8F)), gold.face);
+}
+
 }  // namespace corvel::kit

@@ -29,5 +29,7 @@ ParticleEmitter& AddConfetti(Node& parent);
 ParticleEmitter& AddSparkles(Node& parent, float reach = 160);
 /// Slowly turning rays, to go behind a prize.
 Image& AddRays(Node& parent, const Place& place, Color color = gold.face);
+/// A glow with such rays, for a prize that stands on the bare veil.
+void AddRadiance(Node& parent);
 
 }  // namespace corvel::kit

@@ -9,6 +9,8 @@ inline constexpr Color ink = Color::Hex(0x2B2160);
 inline constexpr Color softInk = Color::Hex(0x5B5190);
 inline constexpr Color sand = Color::Hex(0xF1E2C6);
 inline constexpr Color veil = ink.WithAlpha(0.7F);
+/// For a popup without a sheet, whose lettering would mix with the scene's.
+inline constexpr Color deepVeil = ink.WithAlpha(0.9F);
 
 /// The colours of a slab, and of what is written on it.
 struct Tone {

@@ -164,7 +164,7 @@ ChestPopUp& BuildChestPopUp(Node& parent) {
     AddLayouts(popUp, kit::AddNode(screen.content, "Rewards", rewardsPlace), chest.node);
 
     kit::Slab& title =
-        kit::AddSlab(screen.content, kit::violet, Center({760, 150}, {0, 690}).Wide(Center({760, 140}, {380, 420})));
+        kit::AddSlab(screen.content, kit::violet, Center({760, 150}, {0, 690}).Wide(Center({760, 140}, {0, 420})));
     popUp.title = kit::AddLabel(title.Face(), "", 80, kit::white, kit::Inset(32, 32, 12, 12));
 
     const Vec2 buttonSize{560, 160};

@@ -168,6 +168,19 @@ TEST_F(Services, ACoinsNotificationPaysOnceThroughTheChest) {
     EXPECT_THAT(Popups(), IsEmpty());
 }
 
+TEST_F(Services, ACoinsNotificationThatResumesOverTheStarterKitStillLetsTheLevelStart) {
+    PlanOne("Coins");
+    Reach(1);
+    Play(1);
+    WaitForPopup("ChestPopUp");
+    const int coins = Wallet("Money");
+    Set("notifications.tap", true);
+    StayAway(TimeSpan::FromHours(5));
+    GoToBoard();
+    EXPECT_EQ(Wallet("Money"), coins + 70);
+    EXPECT_TRUE(Saves()["session"]["IsGameSceneStarted"].AsBool());
+}
+
 TEST_F(Services, ATutorialPutsOffTheNotificationsReward) {
     PlanOne("Coins");
     LaunchToMenu();

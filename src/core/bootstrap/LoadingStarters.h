@@ -19,7 +19,7 @@ public:
     static void Run(Action allDone);
 
 private:
-    static inline std::vector<Action> starters;
+    static inline std::vector<Action> WaitForOthers_Starter;
 };
 
 }  // namespace corvel

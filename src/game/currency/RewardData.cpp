@@ -45,7 +45,7 @@ const Kind* KindIn(std::string_view text) {
     return nullptr;
 }
 
-TypeOfReward FormOf(std::string_view text) {
+TypeOfReward _rewardContained(std::string_view text) {
     if (text.find(RewardData::MUTIPLE_REWARD_SEPARATOR) != std::string_view::npos) return TypeOfReward::Multiple;
     return KindIn(text) ? TypeOfReward::OneReward_Gold : TypeOfReward::OnlyCoins;
 }
@@ -65,7 +65,7 @@ std::vector<RewardData> ReadCoins(std::string_view text) {
     return {};
 }
 
-std::vector<RewardData> ReadList(std::string_view text) {
+std::vector<RewardData> _deserializeMultipleRewards(std::string_view text) {
     const std::vector<std::string> pieces = Split(text, RewardData::MUTIPLE_REWARD_SEPARATOR);
     std::vector<RewardData> rewards;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -80,7 +80,7 @@ std::vector<RewardData> ReadList(std::string_view text) {
     return rewards;
 }
 
-RewardData ReadSingle(std::string_view text, const Kind& kind) {
+RewardData _deserializeSingleGoldRewards(std::string_view text, const Kind& kind) {
     const std::vector<std::string> pieces = Split(text, kind.letter);
     if (pieces.size() > 2) {
         Trace::LogWarningFormat(
@@ -161,10 +161,11 @@ RewardData RewardData::GetBoosterRewards(int normal_amount, int reward_amount) {
 
 std::vector<RewardData> RewardData::Deserialize_Rewards(std::string_view reward_string) {
     if (reward_string.empty()) return {};
-    switch (FormOf(reward_string)) {
+    switch (_rewardContained(reward_string)) {
         case TypeOfReward::OnlyCoins: return ReadCoins(reward_string);
-        case TypeOfReward::Multiple: return ReadList(reward_string);
-        case TypeOfReward::OneReward_Gold: return {ReadSingle(reward_string, *KindIn(reward_string))};
+        case TypeOfReward::Multiple: return _deserializeMultipleRewards(reward_string);
+        case TypeOfReward::OneReward_Gold:
+            return {_deserializeSingleGoldRewards(reward_string, *KindIn(reward_string))};
     }
     return {};
 }

@@ -105,7 +105,8 @@ void GameFlow_Template::CheckDiscrepancy() {
 
 Task GameFlow_Template::_StartGame() {
     co_await Until([] { return !Canvas_Template::i() || Canvas_Template::AnimationFinished; });
-    Trace::LogFormat("GF: Esperando {0} segundos tras animación de Splash", WaitAfterAnimation());
+    if (WaitAfterAnimation() > 0)
+        Trace::LogFormat("GF: Esperando {0} segundos tras animación de Splash", WaitAfterAnimation());
     co_await Seconds(WaitAfterAnimation());
 
     if (Profile->NewProfile) {

@@ -55,7 +55,7 @@ void UIProgressionSystem::OnExperience(GEvent_Data_Exp& info) {
 Task UIProgressionSystem::AnimateFill(int exp, bool newLevel) {
     SoundSystem::Play("experience_bar");
     const float from = expImage ? expImage->GetNode().Size().x : 0;
-    const float target = newLevel ? FullWidth() : WidthOf(exp);
+    const float target = newLevel ? defaultWidth() : WidthOf(exp);
     const Ref<Graphic> point =
         !newLevel && exp >= 1 && exp <= std::ssize(levelsPoints) ? levelsPoints[exp - 1] : nullptr;
 
@@ -73,13 +73,14 @@ Task UIProgressionSystem::AnimateFill(int exp, bool newLevel) {
     GEvent_Data_Exp{.updateInstant = true}.FireEvent();
 }
 
-float UIProgressionSystem::FullWidth() const {
+float UIProgressionSystem::defaultWidth() const {
     const Node* track = expImage ? expImage->GetNode().Parent() : nullptr;
     return track ? track->Size().x : 0;
 }
 
 float UIProgressionSystem::WidthOf(int exp) const {
-    return shownTileSize > 0 ? FullWidth() * Clamp01(static_cast<float>(exp) / static_cast<float>(shownTileSize)) : 0;
+    return shownTileSize > 0 ? defaultWidth() * Clamp01(static_cast<float>(exp) / static_cast<float>(shownTileSize))
+                             : 0;
 }
 
 void UIProgressionSystem::SetFillWidth(float width) const {

@@ -40,7 +40,7 @@ private:
     void OnExperience(GEvent_Data_Exp& info);
     Task AnimateFill(int exp, bool newLevel);
     void ShowPoints(int exp) const;
-    float FullWidth() const;
+    float defaultWidth() const;
     float WidthOf(int exp) const;
     void SetFillWidth(float width) const;
 

@@ -35,7 +35,7 @@ int IniHintsManager::GetAmountOfInitHints(int levelID, int amountOfWords) {
 }
 
 const std::vector<int>& IniHintsManager::LevelsOf(const std::string& language) {
-    const auto [entry, isNew] = initialHints.try_emplace(language);
+    const auto [entry, isNew] = _initial_Hints_Dic.try_emplace(language);
     if (isNew) entry->second = ParseIds(ListedLevels(language));
     return entry->second;
 }

@@ -15,7 +15,7 @@ public:
 private:
     static const std::vector<int>& LevelsOf(const std::string& language);
 
-    static inline std::map<std::string, std::vector<int>> initialHints;
+    static inline std::map<std::string, std::vector<int>> _initial_Hints_Dic;
 };
 
 }  // namespace corvel

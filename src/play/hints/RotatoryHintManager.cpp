@@ -15,16 +15,6 @@ namespace {
 
 using Hours = std::int64_t;
 
-/// Empty without settings. A remote update may replace it at any time.
-std::vector<std::string> Rotation() {
-    const auto settings = RemoteConfigManager::RotatorySettings();
-    return settings ? settings->HintsRotation() : std::vector<std::string>();
-}
-
-Hours WindowLength() {
-    return RemoteConfigManager::RotatorySettings()->HoursToRotate();
-}
-
 /// The extra second keeps a time that lies on the hour from falling just short of it.
 Hours HoursBetween(DateTime from, DateTime to) {
     return static_cast<Hours>(std::floor((to.AddSeconds(1) - from).TotalHours()));
@@ -38,12 +28,11 @@ DateTime LastStep(DateTime start, Hours elapsed, Hours step) {
 }  // namespace
 
 void RotatoryHintManager::Initialize() {
-    if (Rotation().empty()) return;
+    if (numberOfHints() == 0) return;
     UpdateStartTime();
 
-    timedActivity =
-        std::make_unique<TimedActivity_Hours>(RemoteConfigManager::RotatorySettings()->HoursToRotate(), "00:00",
-                                              RotatoryResetTime, SetRotatoryResetTime, false, true);
+    timedActivity = std::make_unique<TimedActivity_Hours>(hoursToRotate(), "00:00", RotatoryResetTime,
+                                                          SetRotatoryResetTime, false, true);
     timedActivity->OnActivityIsAvalaible.Add(activityAvalaible);
     // The window may have ended while the game was closed, for which the first check raises no event.
     if (timedActivity->IsActivityAvalaible) activityAvalaible(false);
@@ -56,7 +45,7 @@ std::string RotatoryHintManager::GetCurrentRotateHint() {
 }
 
 bool RotatoryHintManager::IsCurrentRotateHintAvalaible() {
-    if (!timedActivity || Rotation().empty()) return false;
+    if (!timedActivity || numberOfHints() == 0) return false;
     const int limit = RemoteConfigManager::RotatorySettings()->AmountOfHintsPerRotation();
     return limit <= 0 || Profile::instance()->RotatoryHintsUsed < limit;
 }
@@ -66,20 +55,29 @@ void RotatoryHintManager::RotatoryHintTaken() {
 }
 
 DateTime RotatoryHintManager::NextReset() {
-    return LastReset().AddHours(static_cast<double>(WindowLength()));
+    return LastReset().AddHours(static_cast<double>(hoursToRotate()));
+}
+
+std::vector<std::string> RotatoryHintManager::hintsRotation() {
+    const auto settings = RemoteConfigManager::RotatorySettings();
+    return settings ? settings->HintsRotation() : std::vector<std::string>();
+}
+
+int RotatoryHintManager::hoursToRotate() {
+    return RemoteConfigManager::RotatorySettings()->HoursToRotate();
 }
 
 void RotatoryHintManager::UpdateStartTime() {
     const DateTime origin(2020, 10, 11);
     const DateTime today = TimeSystem::CreateFakeGMTTime().GMTTime.Date();
-    StartTime = LastStep(origin, HoursBetween(origin, today), std::ssize(Rotation()) * WindowLength());
+    StartTime = LastStep(origin, HoursBetween(origin, today), numberOfHints() * hoursToRotate());
 }
 
 std::string RotatoryHintManager::calculateCurrentHint(DateTime segmentStart) {
-    const std::vector<std::string> rotation = Rotation();
+    const std::vector<std::string> rotation = hintsRotation();
     if (rotation.empty()) return "";
-    const Hours intoRotation = HoursBetween(StartTime, segmentStart) % (std::ssize(rotation) * WindowLength());
-    return rotation[std::max<Hours>(intoRotation / WindowLength(), 0)];
+    const Hours intoRotation = HoursBetween(StartTime, segmentStart) % (std::ssize(rotation) * hoursToRotate());
+    return rotation[std::max<Hours>(intoRotation / hoursToRotate(), 0)];
 }
 
 TimeState RotatoryHintManager::RotatoryResetTime() {
@@ -90,7 +88,7 @@ TimeState RotatoryHintManager::RotatoryResetTime() {
 }
 
 void RotatoryHintManager::SetRotatoryResetTime(const TimeState& time) {
-    const DateTime start = LastStep(StartTime, HoursBetween(StartTime, time.GMTTime), WindowLength());
+    const DateTime start = LastStep(StartTime, HoursBetween(StartTime, time.GMTTime), hoursToRotate());
     Profile::instance()->RotatoryResetTime = {start, start, start};
 }
 

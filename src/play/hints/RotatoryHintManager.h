@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/bootstrap/VortanInitializer.h"
 #include "core/time_system/TimedActivity_Hours.h"
@@ -26,6 +28,10 @@ public:
     static DateTime NextReset();
 
 private:
+    /// Empty without settings. A remote update may replace it at any time.
+    static std::vector<std::string> hintsRotation();
+    static std::int64_t numberOfHints() { return std::ssize(hintsRotation()); }
+    static int hoursToRotate();
     static void UpdateStartTime();
     static std::string calculateCurrentHint(DateTime segmentStart);
     static TimeState RotatoryResetTime();

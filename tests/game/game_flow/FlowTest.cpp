@@ -30,7 +30,7 @@ void BareLevel::OnFirstFrame() {
     Start(_waitLoadingScreen([this] { ready = true; }));
 }
 
-void FlowTest::StartGame() {
+void FlowTest::StartGame(const std::string& scene) {
     UseSmallPuzzles();
     StartPopUps();
     for (const char* empty : {GameFlow::splashScene, GameFlow::mapScene}) Scenes::Register(empty, [](Node&) {});
@@ -50,7 +50,7 @@ void FlowTest::StartGame() {
     ExperienceSystem::Initialize();
     Flow().StartGame();
     RunSeconds(2);
-    ASSERT_TRUE(Flow().IsMenuScene());
+    ASSERT_EQ(GameFlow::CurrentScene(), scene);
 }
 
 void FlowTest::Arrive() {

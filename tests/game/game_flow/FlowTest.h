@@ -24,8 +24,8 @@ protected:
 /// The real game flow, loading screen and menu, with bare levels. There are eight of those, on tiles of five and three.
 class FlowTest : public PopUpTest {
 protected:
-    /// Starts in the menu, with `settings` as they are by then.
-    void StartGame();
+    /// Starts with `settings` as they are by then, and checks where the splash leads.
+    void StartGame(const std::string& scene = GameFlow::menuScene);
     /// Until the loading screen has gone.
     static void Arrive();
     /// Ends the level, and takes its route.

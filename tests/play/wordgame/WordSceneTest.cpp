@@ -7,6 +7,7 @@
 #include "play/wordgame/wheel/GameLineController.h"
 #include "tests/play/WordLevelTest.h"
 #include "tools/drive/play/Player.h"
+#include "ui/widgets/FadeCanvas.h"
 
 namespace corvel {
 namespace {
@@ -24,7 +25,7 @@ protected:
         const Ref<GameController> last = GameController::i();
         StartLevel({"CARE", "ARE", "CAR", "RACE"}, 1);
         Scenes::Load(WORDGAME_GAMESCENE);
-        RunUntil([&] { return !last && Session().IsGameSceneStarted; });
+        RunUntil([&] { return !last && Session().IsGameSceneStarted && SingleLetter::CanDrag; });
     }
 
     static Vec2 LetterAt(const std::string& name) {
@@ -36,11 +37,12 @@ protected:
     }
 };
 
-TEST_F(WordScene, TheLettersSpiralOutBeforeTheyCanBeDragged) {
+TEST_F(WordScene, TheLettersSpiralOutInSightBeforeTheyCanBeDragged) {
     const auto span = [] { return glm::distance(LetterAt("Letter0"), LetterAt("Letter2")); };
     const float atRest = span();
     Scenes::Load(WORDGAME_GAMESCENE);
     RunUntil([] { return !SingleLetter::CanDrag; });
+    RunUntil([] { return FadeCanvas::i()->myCG->alpha > 0.3F; });
     EXPECT_LT(span(), atRest / 4);
     RunUntil([] { return SingleLetter::CanDrag; });
     EXPECT_NEAR(span(), atRest, 1);

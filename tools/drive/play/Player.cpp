@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/game_flow/level/LevelController.h"
 #include "platform/Strings.h"
+#include "play/wordgame/wheel/SingleLetter.h"
 
 namespace corvel::drive {
 namespace {
@@ -20,6 +21,7 @@ constexpr int mostTurns = 1200;
 bool Player::IsLevelUnderWay() {
     const auto* level = Scenes::Find<LevelController>();
     if (!level || level->isLevelFinished || level->InitializeCheckList.empty()) return false;
+    if (Scenes::Find<SingleLetter>() && !SingleLetter::CanDrag) return false;
     // A tutorial ends the checks at its own.
     const auto& checks = level->InitializeCheckList;
     const auto pending = std::ranges::find(checks, false, &GCCheckListItem::Checked);

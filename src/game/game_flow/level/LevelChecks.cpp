@@ -55,19 +55,16 @@ void LevelController::CheckStarterKit(const GCCheckParameters& p) {
     if (given || !progression || p.LevelID < progression->PROGLVL_STARTER_KIT_LEVEL) return p.Report(false);
 
     given = true;
-    AfterChest([p] { p.Report(true); });
+    AfterStarterKitCheck = p.Callback;
+    AfterStarterKitCheck_ID = p.ID;
+    GEvent_ChestPopUp_Closed::RegisterListener(this, &LevelController::OnStarterKitClosed);
     ChestPort::Current().SetChest_Normal(RewardData::Deserialize_Rewards(progression->PROGLVL_STARTER_KIT_REWARD),
                                          {.Title_Key = "<STARTERKIT>", .handleAndroidBack = true});
 }
 
-void LevelController::AfterChest(Action next) {
-    afterChest = std::move(next);
-    GEvent_ChestPopUp_Closed::RegisterListener(this, &LevelController::OnChestClosed);
-}
-
-void LevelController::OnChestClosed(GEvent_ChestPopUp_Closed& /*event*/) {
-    GEvent_ChestPopUp_Closed::UnregisterListener(this, &LevelController::OnChestClosed);
-    CallOnce(afterChest);
+void LevelController::OnStarterKitClosed(GEvent_ChestPopUp_Closed& /*event*/) {
+    GEvent_ChestPopUp_Closed::UnregisterListener(this, &LevelController::OnStarterKitClosed);
+    Call(std::exchange(AfterStarterKitCheck, nullptr), true, AfterStarterKitCheck_ID);
 }
 
 void LevelController::OnCalendarClosed(GEvent_CalendarPopUp_Closed& /*event*/) {
@@ -109,7 +106,13 @@ void LevelController::CheckSpecialOfferPopup(const GCCheckParameters& p) {
 }
 
 void LevelController::CheckNotifications(const GCCheckParameters& p) {
-    NotificationsPort::Current().FireNotificationStart([p] { p.Report(false); });
+    notCheckParams = p;
+    NotificationsPort::Current().FireNotificationStart(
+        Bind(this, &LevelController::NotificationsActionFinished_Listener));
+}
+
+void LevelController::NotificationsActionFinished_Listener() {
+    std::exchange(notCheckParams, {}).Report(false);
 }
 
 void LevelController::NotificationClickedListener(GEVent_Not_NotificationClicked& data) {
@@ -125,9 +128,15 @@ void LevelController::NotificationClickedListener(GEVent_Not_NotificationClicked
 void LevelController::GiveNotificationCoins(Action finished) {
     const auto settings = RemoteConfigManager::NotificationsSettings();
     const int coins = settings ? settings->NOTIFICATION_COINS_REWARD : 0;
-    AfterChest(std::move(finished));
+    AfterNotificatiónAction = std::move(finished);
+    GEvent_ChestPopUp_Closed::RegisterListener(this, &LevelController::Notification_Coins_Collected_Listener);
     ChestPort::Current().SetChest_Normal({RewardData::GetCoinsRewards(coins, coins)},
                                          {.Title_Key = "<GIFT>", .instant = true});
+}
+
+void LevelController::Notification_Coins_Collected_Listener(GEvent_ChestPopUp_Closed& /*event*/) {
+    GEvent_ChestPopUp_Closed::UnregisterListener(this, &LevelController::Notification_Coins_Collected_Listener);
+    CallOnce(AfterNotificatiónAction);
 }
 
 void LevelController::GiveNotificationSpin(Action finished) {

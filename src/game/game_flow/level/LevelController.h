@@ -139,10 +139,11 @@ private:
 
     GCCheckParameters ParametersOf(int id);
     void RunCheck(int id);
-    void OnChestClosed(GEvent_ChestPopUp_Closed& event);
-    void AfterChest(Action next);
+    void OnStarterKitClosed(GEvent_ChestPopUp_Closed& event);
     void AfterDailyGiftPopUp();
+    void NotificationsActionFinished_Listener();
     void GiveNotificationCoins(Action finished);
+    void Notification_Coins_Collected_Listener(GEvent_ChestPopUp_Closed& event);
     void GiveNotificationSpin(Action finished);
     void GiveNotificationHints(const Action& finished);
     void FadeBoard(float from, float to, Action after);
@@ -154,8 +155,12 @@ private:
     void SetRoute(const char* description, Action route);
     void GoToNextLevelOnMap() const;
 
-    Action afterChest;
+    // A notification may resume the game during any check, so each wait has a place of its own.
+    std::function<void(bool, int)> AfterStarterKitCheck;
+    int AfterStarterKitCheck_ID = 0;
     GCCheckParameters afterDailyGiftPopUp_Parameters;
+    GCCheckParameters notCheckParams;
+    Action AfterNotificatiónAction;
 };
 
 }  // namespace corvel

@@ -102,7 +102,8 @@ void LevelController::ChooseLostRoute() {
 void LevelController::SetRoute(const char* description, Action route) {
     Trace::Log(description);
     AfterLevel_Callback = std::move(route);
-    if (AutoLevelFinished()) Post_LevelFinished();
+    if (AutoLevelFinished()) return Post_LevelFinished();
+    Trace::Log("GC: Scene Continues...");
 }
 
 void LevelController::PlayerWon_NoLevelsMenu_GoToNextLevel() {

@@ -1,5 +1,7 @@
 #include "play/wordgame/wheel/LetterControlManager.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/base/Random.h"
@@ -7,13 +9,22 @@
 #include "engine/draw/Graphic.h"
 #include "game/session/LevelSession.h"
 #include "platform/Unicode.h"
-#include "play/ViewPool.h"
 #include "play/wordgame/GameController.h"
 #include "play/wordgame/WordGameEvents.h"
 #include "ui/background/BackgroundCanvasManager.h"
+#include "ui/widgets/FadeCanvas.h"
 #include "ui/widgets/UIRadialLayout.h"
 
 namespace corvel {
+namespace {
+
+/// The board comes in only after the level's opening gifts, and an opening that ran before then would go unseen.
+bool IsBoardInSight() {
+    const auto fade = FadeCanvas::i();
+    return !fade || fade->myCG->alpha >= 0.4F;
+}
+
+}  // namespace
 
 void LetterControlManager::Initialize(GEvent_GC_InitializeSatelites& /*info*/) {
     // The last level may have been left in the middle of a drag.
@@ -40,7 +51,15 @@ void LetterControlManager::ShuffleLetters() {
 }
 
 SingleLetter& LetterControlManager::GiveMeLetter() {
-    return TakeFromPool(LetterPool, OriginalLetter, *TransformToSpawnTo);
+    const auto parked =
+        std::ranges::find_if(LetterPool, [](const auto& letter) { return !letter->GetNode().IsActive(); });
+    if (parked == LetterPool.end()) return GenerateNewPoolInstance();
+    (*parked)->GetNode().SetActive(true);
+    return **parked;
+}
+
+SingleLetter& LetterControlManager::GenerateNewPoolInstance() {
+    return *LetterPool.emplace_back(Instantiate(OriginalLetter, *TransformToSpawnTo));
 }
 
 void LetterControlManager::DestroyAllLetters() {
@@ -66,6 +85,7 @@ void LetterControlManager::OnFocus(bool /*focused*/) {
 }
 
 Task LetterControlManager::Open() {
+    co_await Until(IsBoardInSight);
     co_await Spiral(true);
     SingleLetter::CanDrag = !currentSession->IsGameEnded();
 }

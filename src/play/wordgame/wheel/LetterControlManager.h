@@ -32,6 +32,7 @@ public:
     void ShuffleLetters();
 
     SingleLetter& GiveMeLetter();
+    SingleLetter& GenerateNewPoolInstance();
     static void DestroyLetter(SingleLetter& sl) { sl.GetNode().SetActive(false); }
     void DestroyAllLetters();
     static void LaunchChangeAlphaEvent(float alpha);

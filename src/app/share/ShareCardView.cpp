@@ -1,18 +1,21 @@
 #include "app/share/ShareCard.h"
+#include "game/game_flow/menu/MenuPanels.h"
 #include "platform/Files.h"
 #include "ui/kit/Kit.h"
 
 namespace corvel {
 namespace {
 
-/// The shared picture, or else one that stands for a message.
+/// The shared picture, or else the game's own.
 void AddPreview(Node& parent, const sdk::SharedItem& item, const kit::Place& place) {
-    Node& frame = kit::AddPanel(parent, kit::sand, 44, place).GetNode();
+    Node& frame = kit::AddPanel(parent, kit::CardTint(0), 44, place).GetNode();
     const std::optional<std::string> bytes = item.file.empty() ? std::nullopt : Files::TryRead(item.file);
     if (const SpritePtr picture = bytes ? Sprite::FromBytes(*bytes) : nullptr) {
         kit::AddPicture(frame, "", kit::Fill(24)).SetSprite(picture);
     } else {
-        kit::AddPicture(frame, "emoji/love-letter", kit::Center({300, 300}));
+        Node& room = kit::AddRoom(frame, {720, 480}, {720, 480});
+        AddTitleCards(room, 320, kit::Center({700, 400}, {0, 10}));
+        kit::AddPicture(room, "emoji/love-letter", kit::Center({190, 190}, {0, -140}));
     }
 }
 

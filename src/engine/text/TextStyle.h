@@ -24,6 +24,8 @@ struct TextStyle {
     bool alignByGeometry = false;
     HorizontalOverflow horizontalOverflow = HorizontalOverflow::Wrap;
     VerticalOverflow verticalOverflow = VerticalOverflow::Overflow;
+    /// Wraps into lines of about the same length, so that no word is left alone on the last.
+    bool balanced = false;
     /// Shows the largest size from `minSize` to `maxSize` that fits without breaking a word, in place of `fontSize`.
     bool bestFit = false;
     int minSize = 32;

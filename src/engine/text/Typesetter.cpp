@@ -55,6 +55,7 @@ TextLayout Typesetter::Arrange(const Rect& rect) const {
     const Vec2 room = rect.Size() / size;
     std::vector<Line> lines = BreakLines(room.x);
     layout.overflows = !rich.letters.empty() && !Fits(lines, room);
+    if (style.balanced) lines = Balance(std::move(lines));
     if (style.verticalOverflow == VerticalOverflow::Truncate) {
         while (lines.size() > 1 && HeightOf(lines) > room.y + slack) lines.pop_back();
     }
@@ -131,6 +132,16 @@ std::vector<Typesetter::Line> Typesetter::BreakLines(float room) const {
     if (style.horizontalOverflow == HorizontalOverflow::Overflow) room = endless;
     std::vector<Line> lines{NextLine(0, room)};
     while (lines.back().end < rich.letters.size()) lines.push_back(NextLine(lines.back().end, room));
+    return lines;
+}
+
+std::vector<Typesetter::Line> Typesetter::Balance(std::vector<Line> lines) const {
+    while (lines.size() > 1) {
+        const float room = std::ranges::max(lines, {}, &Line::width).width - 2 * slack;
+        std::vector<Line> narrower = BreakLines(room);
+        if (narrower.size() > lines.size() || !Fits(narrower, {room, HeightOf(lines)})) break;
+        lines = std::move(narrower);
+    }
     return lines;
 }
 

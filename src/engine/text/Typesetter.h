@@ -49,6 +49,8 @@ private:
     Line MakeLine(size_t begin, size_t end) const;
     Line NextLine(size_t begin, float room) const;
     std::vector<Line> BreakLines(float room) const;
+    /// As many lines, broken in the least room that holds them.
+    std::vector<Line> Balance(std::vector<Line> lines) const;
 
     float HeightOf(const std::vector<Line>& lines) const;
     bool Fits(const std::vector<Line>& lines, Vec2 room) const;

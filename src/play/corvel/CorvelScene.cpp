@@ -80,6 +80,7 @@ void BuildCorvelScene(Node& scene) {
     const kit::ScreenCanvas screen = kit::AddCanvas(scene, "Level");
     level.fCanvas = screen.root.Add<FadeCanvas>();
     level.fCanvas->myCG = screen.group;
+    level.title = AddLevelTitle(scene);
     AddHeadsUpBar(screen.content, level, headsUp);
 
     Node& board = kit::AddNode(screen.content, "Board", kit::Inset(0, 0, HeadsUpBar::height, kit::bannerHeight));

@@ -23,7 +23,7 @@ void AddButtonTutorial(Node& scene, const std::string& alias, Node& button, cons
     const TutorialView view(scene, alias);
     view.AddFocus(button, Shape::round).Offset_Vector = Vec2(90);
     view.AddMask(button);
-    view.AddSpeech(text, kit::Center({900, 240}, {0, -120}).Wide(kit::Center({900, 240}, {0, 200})));
+    view.AddSpeech(text, kit::Center({900, 240}, {0, -230}).Wide(kit::Center({900, 240}, {240, -190})));
     view.AddHand(button, tiltFromTheRight);
 }
 

@@ -102,7 +102,7 @@ Tutorial& AddSwipeTutorial(Node& scene, Node& wheel, Node& panel, Node& shuffle,
     TutorialComponent_Focus& focus = view.AddFocus(wheel, Shape::round);
     focus._UseGiggle = false;
     focus.AnimateScale = false;
-    focus.GetNode().Get<InverseMask>()->SetColor(kit::ink.WithAlpha(0.35F));
+    focus.GetNode().Get<InverseMask>()->SetColor(kit::ink.WithAlpha(0.14F));
 
     Node& cover = kit::AddNode(view.panel.back, "ShuffleCover", kit::Center({1, 1}));
     cover.Add<UIRayCastReciever>();

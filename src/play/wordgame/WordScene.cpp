@@ -144,6 +144,7 @@ void BuildWordScene(Node& scene) {
     const kit::ScreenCanvas screen = kit::AddCanvas(scene, "Level");
     level.fCanvas = screen.root.Add<FadeCanvas>();
     level.fCanvas->myCG = screen.group;
+    level.title = AddLevelTitle(scene);
     const HeadsUpBar bar = AddHeadsUpBar(screen.content, level, headsUp);
 
     Node& board = kit::AddNode(screen.content, "Board", kit::Inset(0, 0, HeadsUpBar::height, kit::bannerHeight));

@@ -15,6 +15,11 @@ PopUpNewLevel& BuildPopUpNewLevel(Node& parent) {
     kit::AddRays(rays, kit::Fill());
     AddTileBanner(screen.content, "<NEW_RANK>", Center({1000, 170}, {0, 520}).Wide(Center({1300, 150}, {0, 400})));
 
+    ParticleEmitter& confetti = kit::AddConfetti(screen.content);
+    confetti.playsOnEnable = true;
+    confetti.GetNode().SetActive(false);
+    popUp.endGameParticles = confetti.GetNode();
+
     const kit::Place medal = Center({680, 680}).Wide(Center({560, 560}));
     popUp.NoUnlock = kit::AddNode(screen.content, "NoUnlock").Add<PopUpNewLevel_Inner>();
     popUp.NoUnlock->RankText = AddRankMedal(popUp.NoUnlock->GetNode(), medal);
@@ -26,11 +31,6 @@ PopUpNewLevel& BuildPopUpNewLevel(Node& parent) {
     const kit::Place buttonPlace = Center({620, 170}, {0, -540}).Wide(Center({560, 150}, {0, -400}));
     const kit::TextButton next = kit::AddButton(screen.content, "Continue", "<CONTINUE>", kit::green, buttonPlace);
     next.button.OnClick.Add(&popUp, &PopUpNewLevel::ContinueLevelClicked);
-
-    ParticleEmitter& confetti = kit::AddConfetti(screen.content);
-    confetti.playsOnEnable = true;
-    confetti.GetNode().SetActive(false);
-    popUp.endGameParticles = confetti.GetNode();
 
     popUp.animator = screen.content.Add<Animator>();
     kit::Enter(popUp.animator->AddState("Show", 0.8F), next.node, kit::Entrance::Pop, 0.4F).Scale(rays, 0, 1);

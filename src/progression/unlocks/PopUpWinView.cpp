@@ -1,6 +1,7 @@
 #include <array>
 
 #include "engine/layout/LinearLayout.h"
+#include "game/profile/ExperienceSystem.h"
 #include "game/profile/Profile.h"
 #include "game/profile/UIProgressionSystem.h"
 #include "progression/unlocks/PopUpWin.h"
@@ -22,15 +23,15 @@ constexpr std::array heroes{"emoji/trophy",      "emoji/partying-face", "emoji/g
 constexpr int mostLevelsInTile = 12;
 
 kit::Place HeroPlace(float side) {
-    return Center(Vec2(side), {0, 170}).Wide(Center(Vec2(side), {-530, 0}));
+    return Center(Vec2(side), {0, 170}).Wide(Center(Vec2(side), {-530, -40}));
 }
 
 kit::Place BannerPlace() {
-    return Center({1000, 170}, {0, 610}).Wide(Center({1000, 170}, {360, 320}));
+    return Center({1000, 170}, {0, 610}).Wide(Center({1000, 170}, {360, 250}));
 }
 
 kit::Place CardPlace() {
-    return Center(drawerSize, {0, -310}).Wide(Center(drawerSize, {360, 10}));
+    return Center(drawerSize, {0, -310}).Wide(Center(drawerSize, {360, -40}));
 }
 
 /// Gives every win its own word and picture.
@@ -71,6 +72,23 @@ Node& AddCheer(Node& parent) {
         .Loop();
     animator.StartIn("leap").AddTransition("leap", "sway").AtEnd();
     return node;
+}
+
+/// On a new rank the button comes after the medal, or a player who taps on by habit would never see one.
+class ButtonEntrance : public Component {
+protected:
+    void OnEnable() override { GetNode().Get<Animator>()->Play(ExperienceSystem::IsNewLevel() ? "late" : "soon"); }
+};
+
+TButton& AddContinueButton(Node& parent) {
+    Node& node = kit::AddNode(parent, "Entrance", Center({620, 170}, {0, -620}).Wide(Center({620, 170}, {360, -340})));
+    const kit::TextButton next = kit::AddButton(node, "Continue", "<CONTINUE>", kit::green, Center({620, 170}));
+    auto& animator = node.Add<Animator>();
+    for (const auto& [state, delay] : {std::pair("soon", 0.4F), std::pair("late", 2.0F)}) {
+        kit::Enter(animator.AddState(state, delay + kit::enterSeconds), next.node, kit::Entrance::Pop, delay);
+    }
+    node.Add<ButtonEntrance>();
+    return next.button;
 }
 
 Text& AddRankDisc(Node& parent, const kit::Tone& tone, const kit::Place& place) {
@@ -130,15 +148,12 @@ PopUpWin& BuildPopUpWin(Node& parent) {
     AddTileBanner(newRank, "<NEW_RANK>", BannerPlace());
     AddDrawers(*popUp.withUnlock, CardPlace(), Bind(&animator, [&animator] { animator.Play("Drawer"); }));
 
-    const kit::Place buttonPlace = Center({620, 170}, {0, -620}).Wide(Center({620, 170}, {360, -300}));
-    const kit::TextButton next = kit::AddButton(screen.content, "Continue", "<CONTINUE>", kit::green, buttonPlace);
-    next.button.OnClick.Add(&popUp, &PopUpWin::ContinueLevelClicked);
+    AddContinueButton(screen.content).OnClick.Add(&popUp, &PopUpWin::ContinueLevelClicked);
 
     AnimationClip& show = animator.AddState("Show", 0.8F);
     kit::Enter(show, veil, kit::Entrance::Fade);
     show.Alpha(cheer.Add<OpacityGroup>(), 1, 1);
     kit::Enter(show, card, kit::Entrance::FromBelow, 0.25F);
-    kit::Enter(show, next.node, kit::Entrance::Pop, 0.4F);
     show.Scale(rays, 0, 1)
         .Active(newRank, false)
         .Active(cheer, true)

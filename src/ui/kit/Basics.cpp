@@ -15,7 +15,7 @@ LocalizationText& AddText(Node& node, const std::string& text, Typeface face, in
     const bool isKey = text.starts_with('<') && text.ends_with('>') && text.find('<', 1) == std::string::npos;
     // Enabling translates, so the label stays off until it has its format.
     node.SetActive(false);
-    const TextStyle style{.font = Font::Load(face.font), .fontSize = size};
+    const TextStyle style{.font = Font::Load(face.font), .fontSize = size, .balanced = true};
     auto& label = node.Add<LocalizationText>(isKey ? text : "", style, color);
     label.Format_alias = face.format;
     label.SetText(text);

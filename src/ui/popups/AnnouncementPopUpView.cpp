@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "core/localization/Localization.h"
+#include "engine/effects/Polyline.h"
 #include "platform/Unicode.h"
 #include "ui/kit/Kit.h"
 #include "ui/popups/AnnouncementPopUp.h"
@@ -9,19 +10,25 @@
 namespace corvel {
 namespace {
 
-/// A small letter wheel that spells a word of the selected language.
+/// A small letter wheel, as it looks while a word of the selected language is swiped.
 class SampleWheel : public Component {
 protected:
     void OnEnable() override {
-        constexpr float radius = 140;
+        constexpr float radius = 155;
         GetNode().DestroyChildren();
+        auto& line = kit::AddNode(GetNode(), "Line").Add<Polyline>(22, Lerp(kit::orange.face, kit::sand, 0.2F));
+        std::vector<Vec2> spots;
         const std::u32string word = ToCodePoints(Localization::TranslateNoError("<NEW_MODE_SAMPLE>"));
         for (size_t i = 0; i < word.size(); ++i) {
             const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(word.size());
-            const Vec2 spot = Vec2(std::sin(angle), std::cos(angle)) * radius;
-            kit::AddLetterTile(GetNode(), ToUtf8(word[i]), i == 0 ? kit::pink : kit::gold,
-                               kit::Center(Vec2(116), spot));
+            const Vec2 spot = spots.emplace_back(Vec2(std::sin(angle), std::cos(angle)) * radius);
+            Shape& disc = kit::AddPanel(GetNode(), kit::orange.face, Shape::round, kit::Center(Vec2(108), spot));
+            kit::AddLabel(disc.GetNode(), ToUtf8(word[i]), 72, kit::white);
         }
+        line.SetPoints(spots);
+        kit::AddPicture(GetNode(), "emoji/backhand-index-pointing-up", kit::Center({150, 150}, {-62, -8}))
+            .GetNode()
+            .SetRotation(50);
     }
 };
 

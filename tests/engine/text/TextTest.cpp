@@ -68,6 +68,15 @@ TEST_F(TextTest, BestFitShrinksRatherThanBreakAWord) {
     EXPECT_TRUE(text.Overflows());
 }
 
+TEST_F(TextTest, BalancingEvensTheLinesWithoutAddingOneOrBreakingAWord) {
+    Text& text = AddText("one two six ten", {WidthOf("one two six"), 1000});
+    text.SetStyle({.font = font, .fontSize = 100, .balanced = true});
+    EXPECT_THAT(Lines(text), ElementsAre("one two ", "six ten"));
+
+    text.SetText("wondered at");
+    EXPECT_THAT(Lines(text), ElementsAre("wondered ", "at"));
+}
+
 TEST_F(TextTest, TruncatingKeepsTheLinesThatFit) {
     Text& text = AddText("a\nb\nc", {500, 250});
     text.SetStyle({.font = font, .fontSize = 100, .verticalOverflow = VerticalOverflow::Truncate});

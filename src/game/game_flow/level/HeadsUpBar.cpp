@@ -78,4 +78,24 @@ HeadsUpBar AddHeadsUpBar(Node& content, LevelController& level, InGameUIControll
     return {bar, back, settings, coins, pill};
 }
 
+Node& AddLevelTitle(Node& scene) {
+    const kit::ScreenCanvas screen = kit::AddCanvas(scene, "LevelTitle", kit::layer::scene + 1);
+    screen.root.SetActive(false);
+    kit::Slab& slab = kit::AddSlab(screen.content, kit::violet, kit::Center({680, 190}, {0, 120}), kit::corners::tile);
+    LocalizationText& label = kit::AddLabel(slab.Face(), "<LEVEL_NUMBER>", 104, kit::white, kit::Inset(40, 40, 0, 0));
+    label.SetWraps(false);
+    label.GetNode().Add<LevelNumber>();
+
+    constexpr float leaves = 0.55F;
+    constexpr float gone = 0.8F;
+    auto& animator = screen.root.Add<Animator>();
+    animator.AddState("pass", gone)
+        .Scale(slab.GetNode(), {{0, 0.4F}, {0.22F, 1, Ease::OutBack}, {leaves, 1}, {gone, 0.5F, Ease::InQuad}})
+        .Nudge(slab.GetNode(), {{leaves, {0, 0}}, {gone, {0, 320}, Ease::InQuad}})
+        .Alpha(screen.group, {{0, 0}, {0.1F, 1}, {leaves, 1}, {gone, 0}})
+        .OnEnd(Bind(&animator, [&root = screen.root] { root.SetActive(false); }));
+    animator.StartIn("pass");
+    return screen.root;
+}
+
 }  // namespace corvel

@@ -92,6 +92,7 @@ void LevelController::EnterAnimation(const GCCheckParameters& p) {
         Trace::LogError("fCanvas en el Start de GameContoller es null");
         return p.Report(false);
     }
+    if (title) title->SetActive(true);
     fCanvas->WaitAndFadeTo(0, 1, 0.5F, 0.5F, [p] { p.Report(true); });
 }
 

@@ -37,6 +37,8 @@ public:
 
     /// Fades the board: 1 shows it.
     Ref<FadeCanvas> fCanvas;
+    /// Switched on to fill the wait before the board fades in.
+    Ref<Node> title;
     /// Stops the player's input while it is active. A scene starts with it off.
     Ref<Node> PlayerBlocker;
     bool isLevelFinished = false;

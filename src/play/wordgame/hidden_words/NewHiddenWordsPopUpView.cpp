@@ -10,6 +10,8 @@ namespace {
 
 /// What the line about the reward takes of the top of the panel.
 constexpr float headHeight = 180;
+/// What the picture takes of the sheet, above the list.
+constexpr float pictureHeight = 220;
 constexpr float gap = 11;
 const kit::SheetSize largest{{920, 1400}, Vec2(920, 880)};
 
@@ -22,7 +24,7 @@ public:
 
 protected:
     void OnFrame() override {
-        constexpr float frame = 206;
+        constexpr float frame = 206 + pictureHeight;
         Extensions::SetHeight(GetNode(), std::min(list->Size().y + frame, most));
     }
 
@@ -38,6 +40,15 @@ protected:
         if (rules) GetNode().Get<Text>()->SetText("+" + std::to_string(rules->HIDDEN_REWARD_COINS_PER_WORD));
     }
 };
+
+void AddBook(Node& body) {
+    Node& card = kit::AddPanel(body, kit::CardTint(2), 44, kit::Top({kit::full, pictureHeight - 10})).GetNode();
+    kit::AddPicture(card, "emoji/open-book", kit::Center({210, 210}, {0, 14}));
+    for (const float side : {-1.0F, 1.0F}) {
+        kit::AddPicture(card, "emoji/coin", kit::Center({96, 96}, {side * 190, -14})).GetNode().SetRotation(side * -14);
+        kit::AddPicture(card, "emoji/star", kit::Center({60, 60}, {side * 300, 30})).GetNode().SetRotation(side * 18);
+    }
+}
 
 void AddRewardLine(Node& panel) {
     Node& head = kit::AddNode(panel, "Reward", kit::Top({kit::full, headHeight - 30}));
@@ -68,8 +79,9 @@ NewHiddenWordsPopUp& BuildHiddenWordsPopUp(Node& parent) {
     sheet.animator.FindClip("enter")->OnEnd(Bind(&screen, &NewHiddenWordsPopUp::ANIMATOR_SetClickable));
     sheet.animator.FindClip("exit")->OnEnd(Bind(&screen, &NewHiddenWordsPopUp::ANIMATOR_CLOSEPOPUP));
 
-    Node& panel =
-        kit::AddNode(kit::AddScrollList(sheet.body).content, "Words", kit::Center({820, screen.initialHeight}));
+    AddBook(sheet.body);
+    Node& list = kit::AddScrollList(sheet.body, "", kit::Inset(0, 0, pictureHeight, 0)).content;
+    Node& panel = kit::AddNode(list, "Words", kit::Center({820, screen.initialHeight}));
     screen.MainPanel = panel;
     auto& height = sheet.panel.Add<SheetHeight>(panel);
     kit::Arrange(panel, [&height](bool wide) { height.most = wide ? largest.wide->y : largest.upright.y; });

@@ -22,7 +22,7 @@ public:
     /// The scale formula counts on rows standing this far apart.
     static constexpr float rowSpacing = 25;
     /// Cells start at this size, and shrink to the height there is.
-    static constexpr float largestCell = 140;
+    static constexpr float largestCell = 170;
 
     /// The scale last given to a panel, for what flies to its cells.
     static inline float CurrentScale = 0;

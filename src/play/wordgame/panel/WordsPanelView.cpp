@@ -10,7 +10,7 @@ namespace corvel {
 namespace {
 
 constexpr float cellSpacing = 10;
-constexpr float columnSpacing = 56;
+constexpr float columnSpacing = 80;
 constexpr const char* emptyCell = "art/cell/empty";
 constexpr const char* foundCell = "art/cell/found";
 
@@ -58,7 +58,7 @@ UILetter& BuildCell(Node& parent) {
     auto& cell = node.Add<UILetter>();
     cell.layoutElement = node.Add<LayoutElement>();
     cell.textColor = kit::white;
-    cell.hiddenColor = kit::cream.face.WithAlpha(0.94F);
+    cell.hiddenColor = kit::cream.face;
     cell.emptySprite = Sprite::Load(emptyCell);
     cell.cellSprite = Sprite::Load(foundCell);
 
@@ -70,7 +70,7 @@ UILetter& BuildCell(Node& parent) {
 
     cell.SelectionHightlight = AddHighlight(tile);
     cell.hintImage = AddHintPicture(tile, cell);
-    cell.CoinObj = kit::AddPicture(tile, "emoji/coin", kit::Area(Vec2(0.2F), Vec2(0.8F))).GetNode();
+    cell.CoinObj = kit::AddPicture(tile, "emoji/coin", kit::Area({0.16F, 0.19F}, {0.84F, 0.87F})).GetNode();
     cell.myText = AddCellLetter(tile);
     Node& letter = cell.myText->GetNode();
     cell.LetterAnimator = letter.Add<Animator>();

@@ -47,6 +47,7 @@ public:
     void SetSeparateSegments(bool value) { Change(separateSegments, value); }
 
     /// None gives a solid line.
+    const std::optional<Pattern>& GetPattern() const { return pattern; }
     void SetPattern(const std::optional<Pattern>& value) { Change(pattern, value); }
     /// Slides the pattern towards the end of the line.
     float Offset() const { return offset; }

@@ -120,6 +120,10 @@ void LevelsMenuPopup::InitializeSlates() {
         row->Initialize(tile, LevelsIn(tile));
         levelSlatesUI.emplace_back(row);
     }
+    UpdateButtons();
+}
+
+void LevelsMenuPopup::UpdateButtons() const {
     nextButton->GetNode().SetActive(currentPage != maxTile / ELEMENTS_PER_PAGE);
     previousButton->GetNode().SetActive(currentPage != 0);
 }

@@ -47,6 +47,7 @@ private:
     void SetInSight(bool inSight);
     void ShowPageOfRank();
     void InitializeSlates();
+    void UpdateButtons() const;
     void Close();
     void FinishClosing();
     void RestartIfDue();

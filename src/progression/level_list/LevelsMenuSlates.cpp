@@ -18,11 +18,19 @@ float Fraction(int part, int whole) {
 }  // namespace
 
 void LevelsMenuSlateUI::Initialize(int levelID, int /*numLevels*/) {
+    SetLevel(levelID);
+}
+
+void LevelsMenuSlateUI::SetLevel(int levelID) const {
     levelText->SetText(std::to_string(levelID));
 }
 
 void LevelsMenuSlateLocked::Initialize(int levelID, int numLevels) {
     LevelsMenuSlateUI::Initialize(levelID, numLevels);
+    SetPoints(numLevels);
+}
+
+void LevelsMenuSlateLocked::SetPoints(int numLevels) const {
     int level = 0;
     for (const Ref<Graphic>& point : lockedLevelsPoints) point->GetNode().SetActive(++level <= numLevels);
 }

@@ -25,6 +25,7 @@ public:
     LevelsMenuSlateState State() const { return state; }
     /// `levelID` is the tile's number.
     virtual void Initialize(int levelID, int numLevels);
+    void SetLevel(int levelID) const;
 
 private:
     LevelsMenuSlateState state;
@@ -42,6 +43,7 @@ public:
 
     LevelsMenuSlateLocked() : LevelsMenuSlateUI(LevelsMenuSlateState::LOCKED) {}
     void Initialize(int levelID, int numLevels) override;
+    void SetPoints(int numLevels) const;
 };
 
 /// Shows how far the player is in the tile. Its last level has no dot: the bar ends in a prize there.

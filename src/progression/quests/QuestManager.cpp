@@ -16,42 +16,43 @@ int LevelsWon() {
     return flow && flow->Profile ? flow->Profile->GetHistory_DistinctLevelsCompleted(flow->GB_LevelWonThreshold()) : 0;
 }
 
-ValidateParameters LevelsParameters() {
+}  // namespace
+
+QuestManager::ParameterProvider QuestManager::GetParametersOfType(const std::string& type) const {
+    static const std::map<std::string, ParameterProvider> providers{
+        {"LEVELS", LevelsParameters},
+        {"TILE", PageParameters},
+        {"PLAY", PlayParameters},
+        {"RUSH", RushParameters},
+        {"HINT", HintParameters},
+        {"FLASH", FlashParameters},
+        {"SUPERFLASH", SuperFlashParameters},
+        {"HIDDEN", HiddenParameters},
+        {"SHARE", ShareParameters},
+        {"SHOP", ShopParameters},
+    };
+    if (const auto found = providers.find(type); found != providers.end()) return found->second;
+    Trace::LogError("QM: No encuentro el tipo de PARAMETRO!");
+    return nullptr;
+}
+
+ValidateParameters QuestManager::LevelsParameters() {
     return {.ParameterInt1 = LevelsWon(), .ParameterBool1 = true};
 }
 
-ValidateParameters PageParameters() {
+ValidateParameters QuestManager::PageParameters() {
     const auto flow = GameFlow_Template::i();
     const auto session = flow ? flow->CurrentSession : nullptr;
     if (!session) return {};
     return {.ParameterInt1 = session->Parameters().ID, .ParameterBool1 = session->PlayerWon()};
 }
 
-ValidateParameters RushParameters() {
+ValidateParameters QuestManager::RushParameters() {
     return {.ParameterBool1 = PageParameters().ParameterBool1};
 }
 
-ValidateParameters PlayParameters() {
+ValidateParameters QuestManager::PlayParameters() {
     return {};
-}
-
-/// For the kinds that are validated only when their deed has just been done.
-ValidateParameters DeedParameters() {
-    return {.ParameterBool1 = true};
-}
-
-}  // namespace
-
-QuestManager::ParameterProvider QuestManager::GetParametersOfType(const std::string& type) const {
-    static const std::map<std::string, ParameterProvider> providers{
-        {"LEVELS", LevelsParameters},   {"TILE", PageParameters},   {"PLAY", PlayParameters},
-        {"RUSH", RushParameters},       {"HINT", DeedParameters},   {"FLASH", DeedParameters},
-        {"SUPERFLASH", DeedParameters}, {"HIDDEN", DeedParameters}, {"SHARE", DeedParameters},
-        {"SHOP", DeedParameters},
-    };
-    if (const auto found = providers.find(type); found != providers.end()) return found->second;
-    Trace::LogError("QM: No encuentro el tipo de PARAMETRO!");
-    return nullptr;
 }
 
 ValidateParameters QuestManager::StarsParameters() {

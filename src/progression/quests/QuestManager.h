@@ -17,6 +17,22 @@ public:
     bool isANYQuestReadyToCollect() const override;
     void ValidateAllConditions(const std::string& type) override { QuestManager_Template::ValidateAllConditions(type); }
 
+    // What each kind is told.
+
+    static ValidateParameters LevelsParameters();
+    static ValidateParameters PageParameters();
+    static ValidateParameters PlayParameters();
+    static ValidateParameters RushParameters();
+
+    // These kinds are validated only when their deed has just been done.
+
+    static ValidateParameters HintParameters() { return {.ParameterBool1 = true}; }
+    static ValidateParameters FlashParameters() { return {.ParameterBool1 = true}; }
+    static ValidateParameters SuperFlashParameters() { return {.ParameterBool1 = true}; }
+    static ValidateParameters HiddenParameters() { return {.ParameterBool1 = true}; }
+    static ValidateParameters ShareParameters() { return {.ParameterBool1 = true}; }
+    static ValidateParameters ShopParameters() { return {.ParameterBool1 = true}; }
+
     // For the kinds that the quest table cannot name.
 
     static ValidateParameters StarsParameters();

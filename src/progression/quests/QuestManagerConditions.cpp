@@ -52,7 +52,7 @@ void QuestManager_Template::_AddFullQuestToEventsAndListeners(Quest& quest) {
         _AddConditionToEvents(*condition);
         _AddListenersToCondition(*condition);
     }
-    quest.OnQuestComplete.AddUnique(this, &QuestManager_Template::QuestCompleted_Listener);
+    _AddListenersToQuest(quest);
 }
 
 void QuestManager_Template::_AddConditionToEvents(QuestCondition& condition) {
@@ -121,47 +121,53 @@ void QuestManager_Template::ConditionDeCompleted_Listener(QuestCondition& condit
 
 // Automatic checks.
 
-std::vector<QuestManager_Template::AutoCheck> QuestManager_Template::AutoCheckMoments() {
+std::array<QuestManager_Template::AutoCheck, 5> QuestManager_Template::AutoChecks() {
     using Flow = GameFlow_Template;
-    return {
-        {&Flow::OnStartSession, &QuestCondition::isConditionValidateOnSessionStart},
-        {&Flow::OnBeforeSessionFinish, &QuestCondition::isConditionValidateOnBeforeSessionFinish},
-        {&Flow::OnAfterSessionFinish, &QuestCondition::isConditionValidateOnAfterSessionFinish},
-        {&Flow::OnMenuSceneLoaded, &QuestCondition::isConditionValidateOnMenuLoad},
-        {&Flow::OnMenuLevelsSceneLoaded, &QuestCondition::isConditionValidateOnMenuLevelsLoad},
-    };
+    using Manager = QuestManager_Template;
+    return {{
+        {&Flow::OnStartSession, &QuestCondition::isConditionValidateOnSessionStart,
+         &Manager::ConditionValidateOnSessionStart, &Manager::FireConditionValidateOnSessionStart},
+        {&Flow::OnBeforeSessionFinish, &QuestCondition::isConditionValidateOnBeforeSessionFinish,
+         &Manager::ConditionValidateOnBeforeSessionFinish, &Manager::FireConditionValidateOnBeforeSessionFinish},
+        {&Flow::OnAfterSessionFinish, &QuestCondition::isConditionValidateOnAfterSessionFinish,
+         &Manager::ConditionValidateOnAfterSessionFinish, &Manager::FireConditionValidateOnAfterSessionFinish},
+        {&Flow::OnMenuLevelsSceneLoaded, &QuestCondition::isConditionValidateOnMenuLevelsLoad,
+         &Manager::ConditionValidateOnMenuLevels, &Manager::FireConditionValidateOnMenuLevels},
+        {&Flow::OnMenuSceneLoaded, &QuestCondition::isConditionValidateOnMenuLoad, &Manager::ConditionValidateOnMenu,
+         &Manager::FireConditionValidateOnMenu},
+    }};
 }
 
 void QuestManager_Template::SubscribeMainAutoCheckMethods() {
     GameFlow_Template* flow = GameFlow_Template::i().Get();
     if (!flow) return;
-    for (AutoCheck& check : autoChecks) {
-        check.connection = (flow->*check.moment).Add(this, [this, &check] { FireAutoCheck(check.conditions); });
-    }
+    for (const AutoCheck& check : AutoChecks()) (flow->*check.moment).Add(this, check.fire);
 }
 
 void QuestManager_Template::UnSubscribeMainAutoCheckMethods() {
     GameFlow_Template* flow = GameFlow_Template::i().Get();
     if (!flow) return;
-    for (const AutoCheck& check : autoChecks) (flow->*check.moment).Remove(check.connection);
+    for (const AutoCheck& check : AutoChecks()) (flow->*check.moment).Remove(this, check.fire);
+}
+
+void QuestManager_Template::AddAutoCheckFullQuest(Quest& quest) {
+    for (const auto& condition : quest.Conditions()) {
+        if (!condition->isCompleted()) AddAutoCheck_Condition(*condition);
+    }
 }
 
 void QuestManager_Template::AddAutoCheck_Condition(QuestCondition& condition) {
-    for (AutoCheck& check : autoChecks) {
-        if (condition.*check.flag) check.conditions.emplace_back(condition);
+    for (const AutoCheck& check : AutoChecks()) {
+        if (condition.*check.flag) (this->*check.conditions).emplace_back(condition);
     }
 }
 
 void QuestManager_Template::RemoveAutoCheck_Condition(QuestCondition& condition) {
-    for (AutoCheck& check : autoChecks) std::erase(check.conditions, &condition);
+    for (const AutoCheck& check : AutoChecks()) std::erase(this->*check.conditions, &condition);
 }
 
 void QuestManager_Template::RebuildAutoChecks() {
-    for (const auto& quest : ActiveQuests()) {
-        for (const auto& condition : quest->Conditions()) {
-            if (!condition->isCompleted()) AddAutoCheck_Condition(*condition);
-        }
-    }
+    for (const auto& quest : ActiveQuests()) AddAutoCheckFullQuest(*quest);
 }
 
 void QuestManager_Template::FireAutoCheck(const ConditionList& conditions) {

@@ -61,15 +61,38 @@ void QuestManager_Template::OnDisable() {
 
 void QuestManager_Template::Initialize(const std::shared_ptr<QuestSettings>& mySettings) {
     settings = mySettings ? *mySettings : QuestSettings();
-    for (const auto& quest : ActiveQuests()) Record().Relink(*quest);
-    for (const auto& quest : CompletedQuest()) {
-        Record().Relink(*quest);
-        if (quest->isCompleted() && !quest->isCollected()) {
-            quest->OnQuestCollected.AddUnique(this, &QuestManager_Template::QuestCollectedListener);
-        }
-    }
-    if (const auto current = CurrentLevelsQuests()) Record().Relink(*current);
+    FixQuestReference_AllActiveQuests();
+    FixQuestReference_AllCompletedQuests();
+    FixQuestReference_CurrentLevelsQuest();
+    FixQuestReference_AllCollectableQuests();
+    FixInterfaceOnList(ActiveQuests());
+    FixInterfaceOnList(CompletedQuest());
+    if (const auto current = CurrentLevelsQuests()) Record().FixInterfaceQuest(*current);
     ResolveEventsDictionary();
+}
+
+void QuestManager_Template::FixQuestReference_AllActiveQuests() {
+    for (const auto& quest : ActiveQuests()) QuestProfile::FixQuestReferences(*quest);
+}
+
+void QuestManager_Template::FixQuestReference_AllCompletedQuests() {
+    for (const auto& quest : CompletedQuest()) QuestProfile::FixQuestReferences(*quest);
+}
+
+void QuestManager_Template::FixQuestReference_CurrentLevelsQuest() {
+    if (const auto current = CurrentLevelsQuests()) QuestProfile::FixQuestReferences(*current);
+}
+
+void QuestManager_Template::FixQuestReference_AllCollectableQuests() {
+    for (const auto& quest : CompletedQuest()) FixQuestReferencesCollectableQuest(*quest);
+}
+
+void QuestManager_Template::FixQuestReferencesCollectableQuest(Quest& quest) {
+    if (quest.isCompleted() && !quest.isCollected()) _AddQuestCollectedListener(quest);
+}
+
+void QuestManager_Template::FixInterfaceOnList(const QuestList& list) {
+    for (const auto& quest : list) Record().FixInterfaceQuest(*quest);
 }
 
 void QuestManager_Template::ResolveEventsDictionary() {
@@ -156,13 +179,25 @@ bool QuestManager_Template::AddQuest(int ID, bool DontValidate) {
     return AddQuest(GetQuestFromBBDD(ID), DontValidate);
 }
 
+void QuestManager_Template::_AddListenersToQuest(Quest& quest) {
+    quest.OnQuestComplete.AddUnique(this, &QuestManager_Template::QuestCompleted_Listener);
+}
+
+void QuestManager_Template::_RemoveListenersFromQuest(Quest& quest) {
+    quest.OnQuestComplete.Remove(this, &QuestManager_Template::QuestCompleted_Listener);
+}
+
+void QuestManager_Template::_AddQuestCollectedListener(Quest& quest) {
+    quest.OnQuestCollected.AddUnique(this, &QuestManager_Template::QuestCollectedListener);
+}
+
 void QuestManager_Template::QuestCompleted_Listener(Quest& quest) {
     // A quest of a profile that has since been replaced is not this player's any more.
     const auto completed = TakeOut(quest);
     if (!completed) return;
     CompletedQuest().push_back(completed);
 
-    quest.OnQuestComplete.Remove(this, &QuestManager_Template::QuestCompleted_Listener);
+    _RemoveListenersFromQuest(quest);
     for (const auto& condition : quest.Conditions()) {
         _RemoveConditionFromEvents(*condition);
         _RemoveListenersFromCondition(*condition);
@@ -171,7 +206,7 @@ void QuestManager_Template::QuestCompleted_Listener(Quest& quest) {
         NextLevelsQuest();
         quest.ForceCollect();
     } else {
-        quest.OnQuestCollected.AddUnique(this, &QuestManager_Template::QuestCollectedListener);
+        _AddQuestCollectedListener(quest);
     }
     OnQuestCompleted.Raise(quest);
     QuestsPort::OnQuestCompleted.Raise(quest);
@@ -190,7 +225,7 @@ void QuestManager_Template::ForceNextLevelsQuest(bool DiscardCurrentQuest) {
     const auto current = CurrentLevelsQuests();
     if (!current) return;
     if (!DiscardCurrentQuest) CompletedQuest().push_back(current);
-    current->OnQuestComplete.Remove(this, &QuestManager_Template::QuestCompleted_Listener);
+    _RemoveListenersFromQuest(*current);
     for (const auto& condition : current->Conditions()) {
         _RemoveConditionFromEvents(*condition);
         condition->NullOnConditionCompleted();

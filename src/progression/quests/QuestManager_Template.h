@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,6 +41,15 @@ public:
 
     /// Takes up the quests of the loaded profile. Nothing is validated.
     void Initialize(const std::shared_ptr<QuestSettings>& mySettings);
+
+    // A save holds neither a quest's conditions nor its listeners. These join them again.
+
+    static void FixQuestReference_AllActiveQuests();
+    static void FixQuestReference_AllCompletedQuests();
+    static void FixQuestReference_CurrentLevelsQuest();
+    void FixQuestReference_AllCollectableQuests();
+    void FixQuestReferencesCollectableQuest(Quest& quest);
+    static void FixInterfaceOnList(const QuestList& list);
 
     // The lists, which are the current profile's.
 
@@ -105,17 +115,20 @@ protected:
 private:
     using ConditionList = std::vector<Ref<QuestCondition>>;
 
-    /// A moment of the game flow, and the open conditions whose flag asks to be validated then.
+    /// A moment of the game flow, and the list of the open conditions whose flag asks to be validated then.
     struct AutoCheck {
         Signal<> GameFlow_Template::* moment;
         bool QuestCondition::* flag;
-        ConditionList conditions{};
-        Connection connection = Connection::None;
+        ConditionList QuestManager_Template::* conditions;
+        void (QuestManager_Template::*fire)();
     };
 
-    static std::vector<AutoCheck> AutoCheckMoments();
+    static std::array<AutoCheck, 5> AutoChecks();
 
     void ResolveEventsDictionary();
+    void _AddListenersToQuest(Quest& quest);
+    void _RemoveListenersFromQuest(Quest& quest);
+    void _AddQuestCollectedListener(Quest& quest);
     void QuestCompleted_Listener(Quest& quest);
     void QuestCollectedListener(Quest& quest);
     void AddNextQuestType(const Quest& quest);
@@ -134,15 +147,25 @@ private:
 
     void SubscribeMainAutoCheckMethods();
     void UnSubscribeMainAutoCheckMethods();
+    void AddAutoCheckFullQuest(Quest& quest);
     void AddAutoCheck_Condition(QuestCondition& condition);
     void RemoveAutoCheck_Condition(QuestCondition& condition);
     void FireAutoCheck(const ConditionList& conditions);
+    void FireConditionValidateOnSessionStart() { FireAutoCheck(ConditionValidateOnSessionStart); }
+    void FireConditionValidateOnBeforeSessionFinish() { FireAutoCheck(ConditionValidateOnBeforeSessionFinish); }
+    void FireConditionValidateOnAfterSessionFinish() { FireAutoCheck(ConditionValidateOnAfterSessionFinish); }
+    void FireConditionValidateOnMenuLevels() { FireAutoCheck(ConditionValidateOnMenuLevels); }
+    void FireConditionValidateOnMenu() { FireAutoCheck(ConditionValidateOnMenu); }
 
     QuestSettings settings;
     /// The open conditions by kind.
     std::map<std::string, Signal<const ValidateParameters&>> dic;
     std::map<std::string, Signal<>> resetDic;
-    std::vector<AutoCheck> autoChecks = AutoCheckMoments();
+    ConditionList ConditionValidateOnSessionStart;
+    ConditionList ConditionValidateOnBeforeSessionFinish;
+    ConditionList ConditionValidateOnAfterSessionFinish;
+    ConditionList ConditionValidateOnMenuLevels;
+    ConditionList ConditionValidateOnMenu;
 };
 
 }  // namespace corvel

@@ -1,14 +1,10 @@
 #include "progression/quests/QuestSlate.h"
 
-#include <fmt/format.h>
-
 #include "core/localization/Localization.h"
 #include "core/util/Extensions.h"
 #include "core/util/Trace.h"
 #include "engine/text/Text.h"
-#include "engine/widgets/ScrollView.h"
 #include "game/profile/quests/Quest.h"
-#include "platform/Strings.h"
 #include "ui/input/TButton.h"
 
 namespace corvel {
@@ -19,25 +15,11 @@ constexpr float completedHeight = 100;
 
 }  // namespace
 
-void QuestSlate::Initialize(std::shared_ptr<Quest> quest, Ref<ScrollView> viewPort, QuestSlateState state,
-                            std::string max, std::string current) {
-    myQuest = std::move(quest);
-    ViewPort = viewPort;
-    Max = std::move(max);
-    Current = state == QuestSlateState::Active ? std::move(current) : Max;
-    Set_GO(state);
-    Extensions::SetHeight(GetNode(), state == QuestSlateState::Completed ? completedHeight : fullHeight);
-    if (myQuest) Update_Default(state);
-}
-
-void QuestSlate::Initialize(std::shared_ptr<Quest> quest, Ref<ScrollView> viewPort, QuestSlateState state, int max,
-                            int current) {
-    Initialize(std::move(quest), viewPort, state, std::to_string(max), std::to_string(current));
-}
-
-void QuestSlate::Initialize(std::shared_ptr<Quest> quest, Ref<ScrollView> viewPort, QuestSlateState state, float max,
-                            float current) {
-    Initialize(std::move(quest), viewPort, state, fmt::to_string(max), fmt::to_string(current));
+void QuestSlate::Initialize() {
+    if (myState != QuestSlateState::Active) Current = Max;
+    Set_GO(myState);
+    Extensions::SetHeight(GetNode(), myState == QuestSlateState::Completed ? completedHeight : fullHeight);
+    if (myQuest) Update_Default(myState);
 }
 
 bool QuestSlate::HasProgress() const {
@@ -71,14 +53,12 @@ void QuestSlate::Update_Default(QuestSlateState state) {
         label->SetText(title);
     }
 
-    const float target = ParseFloat(Max).value_or(0);
-    progressFill->SetFillAmount(target > 0 ? Clamp01(ParseFloat(Current).value_or(0) / target) : 0);
+    progressFill->SetFillAmount(Max_float > 0 ? Clamp01(Current_float / Max_float) : 0);
     Active_Progress_ProgressText->SetText(Current + "/" + Max);
 
-    const std::string reward = std::to_string(myQuest->Reward());
-    Active_Progress_MoneyRewardText->SetText(reward);
-    Active_NoProgress_MoneyRewardText->SetText(reward);
-    Collect_MoneyRewardText->SetText(Localization::Translate("<COLLECT>") + " " + reward);
+    Active_Progress_MoneyRewardText->SetText(Reward);
+    Active_NoProgress_MoneyRewardText->SetText(Reward);
+    Collect_MoneyRewardText->SetText(Localization::Translate("<COLLECT>") + " " + Reward);
 }
 
 void QuestSlate::Set_Color(Color color, QuestSlateState state) {
@@ -99,10 +79,6 @@ void QuestSlate::Set_Color(Color color, QuestSlateState state) {
 void QuestSlate::Click() {
     // A listener may give this row another quest.
     if (const auto quest = myQuest) OnClick.Raise(*quest, *this);
-}
-
-void QuestSlate::HandOn(void (DragHandler::*step)(const PointerEvent&), const PointerEvent& event) const {
-    if (!NoDrag && ViewPort) (*ViewPort.*step)(event);
 }
 
 }  // namespace corvel

@@ -1,29 +1,20 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/base/Color.h"
 #include "engine/base/Signal.h"
-#include "engine/input/PointerHandlers.h"
-#include "engine/scene/Component.h"
+#include "progression/quests/QuestSlate_Template.h"
 
 namespace corvel {
 
 class Graphic;
-class Quest;
-class ScrollView;
 class TButton;
 class Text;
 
-enum class QuestSlateState { Completed = 0, Active = 1, ReadyToCollect = 2 };
-
-/// A row of the quest list. It has a layout for each state, and two for an active quest.
-class QuestSlate : public Component, public DragHandler {
+/// The row as the game shows it. It has a layout for each state, and two for an active quest.
+class QuestSlate : public QuestSlate_Template {
 public:
-    /// A drag that starts on a row does not scroll the list.
-    static inline bool NoDrag = false;
-
     Ref<TButton> myButton;
     Ref<Node> Active_Progress_GO;
     Ref<Text> Active_Progress_TitleText, Active_Progress_MoneyRewardText, Active_Progress_ProgressText;
@@ -38,13 +29,8 @@ public:
 
     Signal<Quest&, QuestSlate&> OnClick;
 
-    /// `viewPort` is the list to which drags are handed on.
-    void Initialize(std::shared_ptr<Quest> quest, Ref<ScrollView> viewPort, QuestSlateState state, std::string max,
-                    std::string current);
-    void Initialize(std::shared_ptr<Quest> quest, Ref<ScrollView> viewPort, QuestSlateState state, int max,
-                    int current);
-    void Initialize(std::shared_ptr<Quest> quest, Ref<ScrollView> viewPort, QuestSlateState state, float max,
-                    float current);
+    using QuestSlate_Template::Initialize;
+    void Initialize() override;
 
     void Click();
     void NullOnClik() { OnClick.Clear(); }
@@ -52,21 +38,11 @@ public:
     /// Colours the labels of that state's layout.
     void Set_Color(Color color, QuestSlateState state);
 
-    void OnBeginDrag(const PointerEvent& event) override { HandOn(&DragHandler::OnBeginDrag, event); }
-    void OnDrag(const PointerEvent& event) override { HandOn(&DragHandler::OnDrag, event); }
-    void OnEndDrag(const PointerEvent& event) override { HandOn(&DragHandler::OnEndDrag, event); }
-
 private:
     bool HasProgress() const;
     std::string Title() const;
     void Set_GO(QuestSlateState state);
     void Update_Default(QuestSlateState state);
-    void HandOn(void (DragHandler::*step)(const PointerEvent&), const PointerEvent& event) const;
-
-    std::shared_ptr<Quest> myQuest;
-    std::string Current;
-    std::string Max;
-    Ref<ScrollView> ViewPort;
 };
 
 QuestSlate& BuildQuestSlate(Node& parent);

@@ -1,55 +1,10 @@
 #pragma once
 
-#include <vector>
-
-#include "core/util/Singleton.h"
-#include "engine/scene/Template.h"
-#include "game/profile/quests/Quest.h"
-#include "progression/quests/QuestSlate.h"
-#include "ui/popups/AdvancedPopUp.h"
+#include "progression/quests/QuestUIManager_Template.h"
 
 namespace corvel {
 
-class Template_Animation_UIPanel;
-
-/// The quest popup. It lists the ordinary quests in three groups: to collect, active, and collected.
-class QuestUIManager : public SingletonNonPersistant<QuestUIManager, AdvancedPopUp> {
-public:
-    Ref<Template_Animation_UIPanel> AnimPanel;
-    Template<QuestSlate> OriginalSlate;
-    Ref<Node> ContentToSpawnIn;
-    Ref<corvel::ScrollView> ScrollView;
-    Color QuestCompletedColor, QuestActiveColor, QuestToCollectColor;
-    bool UseSeparators = true;
-    /// Between the groups.
-    Ref<Node> Separador1, Separador2;
-
-    void InitializePopUp(const PopUpAdvanceConfig* config) override;
-    /// Refused while the popup is still entering.
-    void ClosePopUp() override;
-
-    /// Rebuilds the list.
-    void Initialize();
-    bool Clickable() const { return clickable; }
-    Color GetColorByState(QuestSlateState state) const;
-    void WaitFor(float time, Action act) { After(Seconds(time), std::move(act)); }
-
-protected:
-    void OnEnable() override { clickable = false; }
-    void OnDisable() override { QuitarTodosLosQuestSlates(); }
-
-private:
-    QuestSlate& DameUnQuestSlateLibre();
-    void QuitarTodosLosQuestSlates();
-    void InstanciarSeparador(Node& separador) const;
-    void InstanciarDesdeLista(const QuestList& list);
-    void OnQuestSlateClickListener(Quest& quest, QuestSlate& slate);
-    void GoTop();
-
-    /// Every row ever made. The free ones are switched off.
-    std::vector<Ref<QuestSlate>> Pool;
-    bool clickable = false;
-};
+class QuestUIManager : public QuestUIManager_Template {};
 
 QuestUIManager& BuildQuestPopUp(Node& parent);
 

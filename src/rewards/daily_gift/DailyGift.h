@@ -9,13 +9,17 @@
 namespace corvel {
 
 /// One day of the schedule.
-struct DailyGift {
+struct DailyGift_Template {
     std::vector<RewardData> Rewards;
 
-    DailyGift() = default;
-    explicit DailyGift(std::string_view rewardText) {
+    DailyGift_Template() = default;
+    explicit DailyGift_Template(std::string_view rewardText) {
         if (!rewardText.empty()) Rewards = RewardData::Deserialize_Rewards(rewardText);
     }
+};
+
+struct DailyGift : DailyGift_Template {
+    using DailyGift_Template::DailyGift_Template;
 };
 
 /// A gift was claimed from the shop.

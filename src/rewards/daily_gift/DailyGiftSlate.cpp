@@ -14,7 +14,8 @@ bool DailyGiftSlate::Initialize(int index, int totalOfGifts, bool lastGiftWasOpe
     myIndex = index;
     myGift = gift;
     const DailyGiftStateEnum state = DecideState(index, totalOfGifts, lastGiftWasOpen);
-    OnClick = state == ToOpen ? std::move(callbackOnClick) : nullptr;
+    OnClick = nullptr;
+    if (state == ToOpen) Initialize_ToOpen(std::move(callbackOnClick));
 
     CurrentGO->SetActive(state == ToOpen);
     UpcomingGO->SetActive(state == LockedIsNext || state == Locked);

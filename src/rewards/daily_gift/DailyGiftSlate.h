@@ -37,6 +37,8 @@ public:
     void Clicked();
 
 private:
+    void Initialize_ToOpen(ClickListener callbackOnClick) { OnClick = std::move(callbackOnClick); }
+
     int myIndex = 0;
     DailyGift myGift;
     ClickListener OnClick;

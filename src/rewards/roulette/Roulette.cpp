@@ -83,7 +83,7 @@ const RouletteAnimData& Roulette::Spin(RouletteAnimData::Finish OnFinish, const 
 }
 
 bool Roulette::GoesRight(RouletteDirection direction) const {
-    if (direction == RouletteDirection::Default) direction = default_SpinDirection;
+    if (direction == RouletteDirection::Default) direction = static_cast<RouletteDirection>(default_SpinDirection);
     return direction == RouletteDirection::Random ? Random::Value() > 0.5F : direction == RouletteDirection::Right;
 }
 

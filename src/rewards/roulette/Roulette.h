@@ -18,6 +18,8 @@ class TButton;
 
 /// To the right the wheel's angle grows.
 enum class RouletteDirection { Random, Right, Left, Default };
+/// What `Default` stands for.
+enum class RouletteDirection_internal { Random, Right, Left };
 enum class RotationState { Stopped, Infinte, Finite };
 
 /// One spin. Its prize is drawn before the wheel moves.
@@ -49,7 +51,7 @@ public:
     /// Whole turns on top of the way to the prize.
     RangedInt AmountOfSpins;
     RangedFloat TimeToSpin;
-    RouletteDirection default_SpinDirection = RouletteDirection::Random;
+    RouletteDirection_internal default_SpinDirection = RouletteDirection_internal::Random;
     /// It keeps turning until it is touched again, or for the time-out if that is above 0.
     bool InfiniteSpin = false;
     float InfiniteSpin_Timeout = 5;

@@ -150,7 +150,7 @@ Roulette& AddRoulette(Node& parent, const kit::Place& place) {
     wheel.Curves = {Curve{{0, 0}, {0.88F, 1, Ease::OutCubic}}};
     wheel.AmountOfSpins = {4, 5};
     wheel.TimeToSpin = {4.4F, 4.9F};
-    wheel.default_SpinDirection = RouletteDirection::Left;
+    wheel.default_SpinDirection = RouletteDirection_internal::Left;
 
     kit::AddSlab(node, kit::gold, kit::Fill(), kit::corners::round);
     // Upside down, which brings the point at 180 degrees to the top.

@@ -88,11 +88,30 @@ void NewMarket::RegeneratePopUp(bool AvoidAnim) {
     ShowCountdown(onSale);
 }
 
+NewMarketSlate& NewMarket::GiveMeBundle_Slate() {
+    RT_ToSpawn_Bundle->SetActive(true);
+    return TakeFromPool(Pool_Bundles, Original_Bundle, *RT_ToSpawn_Bundle);
+}
+
+NewMarketSlate& NewMarket::GiveMeBees_Slate() {
+    RT_ToSpawn_Bees->SetActive(true);
+    return TakeFromPool(Pool_Bees, Original_Bees, *RT_ToSpawn_Bees);
+}
+
+NewMarketSlate& NewMarket::GiveMeCoins_Slate() {
+    RT_ToSpawn_Coins->SetActive(true);
+    return TakeFromPool(Pool_Coins, Original_Coins, *RT_ToSpawn_Coins);
+}
+
+void NewMarket::DestroySlate(NewMarketSlate& row) {
+    row.GetNode().SetActive(false);
+}
+
 void NewMarket::DestroyAllSlates() {
     for (const RowPool* pool : {&Pool_Bundles, &Pool_Bees, &Pool_Coins}) {
-        for (const auto& row : pool->rows) row->GetNode().SetActive(false);
-        pool->spawnTo->SetActive(false);
+        for (const auto& row : *pool) DestroySlate(*row);
     }
+    for (const auto& shelf : {RT_ToSpawn_Bundle, RT_ToSpawn_Bees, RT_ToSpawn_Coins}) shelf->SetActive(false);
 }
 
 void NewMarket::ListOffers(MarketTypeEnum kind, bool onSale, bool onlyCoins) {
@@ -101,18 +120,16 @@ void NewMarket::ListOffers(MarketTypeEnum kind, bool onSale, bool onlyCoins) {
         if (offer.Rewards().empty()) {
             Trace::LogError("NewMarket: the offer " + offer.id + " has no rewards");
         } else if (kind == MarketTypeEnum::Bundle) {
-            AddRow(Pool_Bundles, offer);
+            AddRow(GiveMeBundle_Slate(), offer);
         } else if (offer.Rewards().front().Currency_Key == RewardData::COINS_CURR_KEY) {
-            AddRow(Pool_Coins, offer);
+            AddRow(GiveMeCoins_Slate(), offer);
         } else if (!onlyCoins) {
-            AddRow(Pool_Bees, offer);
+            AddRow(GiveMeBees_Slate(), offer);
         }
     }
 }
 
-void NewMarket::AddRow(RowPool& pool, const UnProductedIAP& offer) {
-    pool.spawnTo->SetActive(true);
-    NewMarketSlate& row = TakeFromPool(pool.rows, pool.original, *pool.spawnTo);
+void NewMarket::AddRow(NewMarketSlate& row, const UnProductedIAP& offer) {
     row.Initialize(Bind(this, &NewMarket::SlateClicked), offer, RewardsIMG);
     row.GetNode().MoveToFront();
     Social_Controller::LogViewContentEvent(offer.id, offer.Iso_Currency(), offer.Price().ToDouble());

@@ -21,13 +21,6 @@ struct GEvent_IAPS_SaleIsOver;
 /// interface fades out before it comes, and back in after it has gone.
 class NewMarket : public AdvancedPopUp {
 public:
-    /// The rows of one kind. They are hidden and used again, never destroyed.
-    struct RowPool {
-        Template<NewMarketSlate> original;
-        Ref<Node> spawnTo;
-        std::vector<Ref<NewMarketSlate>> rows;
-    };
-
     /// Of each half of the opening and of the closing.
     static constexpr float fadeSeconds = 0.5F;
 
@@ -39,7 +32,9 @@ public:
     Ref<Node> DTO_GO;
     Ref<Text> DTO_Text;
     Ref<ScrollView> scroll;
-    RowPool Pool_Bundles, Pool_Bees, Pool_Coins;
+    /// For each kind of row, its template and the shelf on which it stands. An empty shelf is hidden.
+    Template<NewMarketSlate> Original_Bundle, Original_Bees, Original_Coins;
+    Ref<Node> RT_ToSpawn_Bundle, RT_ToSpawn_Bees, RT_ToSpawn_Coins;
     ImageSerDic RewardsIMG;
 
     /// Unless 0, leaving without a purchase offers free coins.
@@ -47,15 +42,23 @@ public:
 
     void InitializePopUp(const PopUpAdvanceConfig* config) override;
     void ClosePopUp() override;
+    /// Lists the offers anew.
+    void RegeneratePopUp(bool AvoidAnim);
 
 protected:
     void OnDisable() override { StopListening(); }
 
 private:
-    void RegeneratePopUp(bool AvoidAnim);
+    /// Rows are hidden and used again, never destroyed.
+    using RowPool = std::vector<Ref<NewMarketSlate>>;
+
+    NewMarketSlate& GiveMeBundle_Slate();
+    NewMarketSlate& GiveMeBees_Slate();
+    NewMarketSlate& GiveMeCoins_Slate();
+    static void DestroySlate(NewMarketSlate& row);
     void DestroyAllSlates();
     void ListOffers(MarketTypeEnum kind, bool onSale, bool onlyCoins);
-    void AddRow(RowPool& pool, const UnProductedIAP& offer);
+    void AddRow(NewMarketSlate& row, const UnProductedIAP& offer);
     void SlateClicked(const UnProductedIAP& offer) const;
 
     void StopFading();
@@ -69,6 +72,7 @@ private:
     void StopCountdown();
     void StopListening();
 
+    RowPool Pool_Bundles, Pool_Bees, Pool_Coins;
     bool ShowFreeCurrencyPopUp = true;
     bool closing = false;
 };

@@ -45,13 +45,19 @@ void NewMarketSlate::UpdateImage() const {
 }
 
 void NewMarketSlate_Bundle::UpdateRewards() {
-    for (const auto& [key, group] : groups) group.node->SetActive(false);
-    for (const RewardData& reward : myProduct->Rewards()) {
-        const Group* group = groups.Find(reward.Currency_Key);
-        if (!group) continue;
-        group->node->SetActive(true);
-        group->amount->SetText(std::to_string(reward.Amount));
-    }
+    const auto show = [this](std::string_view key, Node& group, Text& amount) {
+        group.SetActive(false);
+        for (const RewardData& reward : myProduct->Rewards()) {
+            if (reward.Currency_Key != key) continue;
+            group.SetActive(true);
+            amount.SetText(std::to_string(reward.Amount));
+        }
+    };
+    show(RewardData::COINS_CURR_KEY, *CoinsGO, *CoinsText);
+    show(RewardData::HINTS_CURR_KEY, *HintsGO, *HintsText);
+    show(RewardData::ROCKET_CURR_KEY, *RocketsGO, *RocketsText);
+    show(RewardData::BULLSEYE_CURR_KEY, *BullseyeGO, *BullseyeText);
+    show(RewardData::BEES_CURR_KEY, *BeesGO, *BeesText);
 }
 
 void NewMarketSlate_SingleReward::UpdateRewards() {

@@ -42,13 +42,9 @@ private:
 
 class NewMarketSlate_Bundle : public NewMarketSlate {
 public:
-    struct Group {
-        Ref<Node> node;
-        Ref<Text> amount;
-    };
-
-    /// By currency key. A reward without a group is not shown.
-    OrderedMap<std::string, Group> groups;
+    /// A group for each currency, and its amount. Other rewards are not shown.
+    Ref<Node> CoinsGO, HintsGO, RocketsGO, BullseyeGO, BeesGO;
+    Ref<Text> CoinsText, HintsText, RocketsText, BullseyeText, BeesText;
 
 protected:
     void UpdateRewards() override;

@@ -1,8 +1,9 @@
+#include <tuple>
+
 #include "core/image_dictionary/ImageDictionary.h"
 #include "engine/layout/ContentSizeFitter.h"
 #include "engine/layout/GridLayout.h"
 #include "game/currency/CurrencyUIView.h"
-#include "game/currency/RewardData.h"
 #include "rewards/shop/NewMarket.h"
 #include "rewards/shop/OldPrice.h"
 #include "ui/kit/Kit.h"
@@ -47,7 +48,7 @@ Template<NewMarketSlate> SingleRow(const std::string& unit) {
     };
 }
 
-NewMarketSlate_Bundle::Group AddExtra(Node& strip, std::string_view sprite) {
+std::pair<Ref<Node>, Ref<Text>> AddExtra(Node& strip, std::string_view sprite) {
     Node& node = kit::AddNode(strip, "Extra", kit::Center({166, 80}));
     kit::AddPicture(node, sprite, kit::Left({68, 68}, {12, 0}));
     Text& amount = kit::AddLabel(node, "", 46, kit::ink, kit::Inset(88, 0, 0, 0));
@@ -58,14 +59,15 @@ NewMarketSlate_Bundle::Group AddExtra(Node& strip, std::string_view sprite) {
 NewMarketSlate& BuildBundleRow(Node& parent) {
     auto& slate = AddSlate<NewMarketSlate_Bundle>(parent);
     const kit::ListRow line = AddOfferLine(slate, "<SHOP_COINS>");
-    slate.groups.Set(RewardData::COINS_CURR_KEY, {line.title.GetNode().Parent(), line.title});
+    slate.CoinsGO = line.title.GetNode().Parent();
+    slate.CoinsText = line.title;
 
     const kit::Place place = kit::Bottom({kit::full - 48, extrasHeight - 24}, {0, 22});
     Node& strip = kit::AddRow(kit::AddPanel(slate.GetNode(), kit::cream.face, 32, place).GetNode(), 8);
-    slate.groups.Set(RewardData::HINTS_CURR_KEY, AddExtra(strip, "emoji/light-bulb"));
-    slate.groups.Set(RewardData::BULLSEYE_CURR_KEY, AddExtra(strip, "emoji/bullseye"));
-    slate.groups.Set(RewardData::ROCKET_CURR_KEY, AddExtra(strip, "emoji/rocket"));
-    slate.groups.Set(RewardData::BEES_CURR_KEY, AddExtra(strip, "emoji/honeybee"));
+    std::tie(slate.HintsGO, slate.HintsText) = AddExtra(strip, "emoji/light-bulb");
+    std::tie(slate.BullseyeGO, slate.BullseyeText) = AddExtra(strip, "emoji/bullseye");
+    std::tie(slate.RocketsGO, slate.RocketsText) = AddExtra(strip, "emoji/rocket");
+    std::tie(slate.BeesGO, slate.BeesText) = AddExtra(strip, "emoji/honeybee");
     return slate;
 }
 
@@ -118,9 +120,12 @@ NewMarket& BuildMarketPopUp(Node& parent) {
 
     const kit::ScrollList list = kit::AddScrollList(sheet.body, "<SHOP_EMPTY>");
     shop.scroll = list.scroll;
-    shop.Pool_Coins = {SingleRow("<SHOP_COINS>"), AddShelf(list.content, "CoinOffers", rowHeight)};
-    shop.Pool_Bundles = {BuildBundleRow, AddShelf(list.content, "Bundles", rowHeight + extrasHeight)};
-    shop.Pool_Bees = {SingleRow("<SHOP_BEES>"), AddShelf(list.content, "BeeOffers", rowHeight)};
+    shop.Original_Coins = SingleRow("<SHOP_COINS>");
+    shop.RT_ToSpawn_Coins = AddShelf(list.content, "CoinOffers", rowHeight);
+    shop.Original_Bundle = BuildBundleRow;
+    shop.RT_ToSpawn_Bundle = AddShelf(list.content, "Bundles", rowHeight + extrasHeight);
+    shop.Original_Bees = SingleRow("<SHOP_BEES>");
+    shop.RT_ToSpawn_Bees = AddShelf(list.content, "BeeOffers", rowHeight);
 
     shop.PopUpFakeFade = sheet.root.Add<FakeFadePopUp>();
     shop.PopUpFakeFade->FakeBackground = kit::AddPanel(sheet.body, kit::cream.face, 0);

@@ -39,6 +39,7 @@ const UnProductedIAP* OfferOnSale() {
 }  // namespace
 
 void SpecialOfferPopUp::InitializePopUp(const PopUpAdvanceConfig* /*config*/) {
+    Debug_UpdateTimesBought();
     const UnProductedIAP* offer = OfferOnSale();
     if (!offer) return FinishClosing();
 
@@ -61,6 +62,10 @@ void SpecialOfferPopUp::Buy() {
     StoreConnection::OnPurchaseFailed.AddUnique(this, &SpecialOfferPopUp::CloseOnFailed_Listener);
 }
 
+void SpecialOfferPopUp::Debug_UpdateTimesBought() const {
+    if (Debug_Panel) Debug_Panel->SetActive(false);
+}
+
 void SpecialOfferPopUp::OnDisable() {
     GEvent_ChestPopUp_Closed::UnregisterListener(this, &SpecialOfferPopUp::ChestClosed_listener);
     StopListeningToStore();
@@ -81,8 +86,7 @@ void SpecialOfferPopUp::GenerateUI(const std::vector<RewardData>& rewardsToGive)
     for (const auto& [key, slate] : SlatesDic) {
         const auto reward = std::ranges::find(rewardsToGive, key, &RewardData::Currency_Key);
         if (reward == rewardsToGive.end()) continue;
-        slate->GetNode().SetActive(true);
-        slate->Initialize(*reward);
+        GiveMeSlate(key)->Initialize(*reward);
         // One without a picture has hidden itself, and its animation would never end.
         if (!slate->GetNode().IsActive()) continue;
         slate->ActivateSlate(false);
@@ -91,6 +95,13 @@ void SpecialOfferPopUp::GenerateUI(const std::vector<RewardData>& rewardsToGive)
     for (const Ref<Node>& row : {TopRow, BottomRow}) {
         row->SetActive(std::ranges::any_of(Used_Slates, [&](auto& slate) { return slate->GetNode().IsWithin(*row); }));
     }
+}
+
+SpecialOffer_Reward_Slate* SpecialOfferPopUp::GiveMeSlate(const std::string& key) {
+    const Ref<SpecialOffer_Reward_Slate>* slate = SlatesDic.Find(key);
+    if (!slate) return nullptr;
+    (*slate)->GetNode().SetActive(true);
+    return slate->Get();
 }
 
 void SpecialOfferPopUp::CloseAllSlate() const {

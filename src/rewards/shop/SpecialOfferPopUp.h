@@ -36,10 +36,13 @@ public:
     Ref<SpecialOfferPopUp_Animator_Controller> BuyAnimator;
     Reward_Offer_Dic SlatesDic;
     Ref<Template_Animation_UIPanel> AnimPanel;
+    /// May be left out, as the game does. Every opening hides it.
+    Ref<Node> Debug_Panel;
 
     void InitializePopUp(const PopUpAdvanceConfig* config) override;
     void ClosePopUp() override;
     void Buy();
+    void Debug_UpdateTimesBought() const;
 
 protected:
     void OnDisable() override;
@@ -47,6 +50,8 @@ protected:
 private:
     void ShowPrices(const UnProductedIAP& offer) const;
     void GenerateUI(const std::vector<RewardData>& rewardsToGive);
+    /// Shows that currency's slate. Null if it has none.
+    SpecialOffer_Reward_Slate* GiveMeSlate(const std::string& key);
     void CloseAllSlate() const;
     void LaunchRewardSlateAnimation(size_t ID);
 

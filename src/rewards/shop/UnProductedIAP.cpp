@@ -6,6 +6,18 @@
 
 namespace corvel {
 
+UnProductedIAP::UnProductedIAP(std::string storeId, int productType, MarketTypeEnum marketType,
+                               std::vector<RewardData> rewardList, bool fake, std::string saleFrom,
+                               Decimal standByPrice, std::string standByCurrency)
+    : CatalogueEntry{.id = std::move(storeId),
+                     .type = productType,
+                     .market_type = marketType,
+                     .original_iap = std::move(saleFrom)},
+      Debug_Price(standByPrice),
+      Debug_Iso_Currency(std::move(standByCurrency)),
+      FakeIAP(fake),
+      rewards(std::move(rewardList)) {}
+
 std::string UnProductedIAP::Iso_Currency() const {
     if (Debug_Iso_Currency.empty()) Trace::LogError("DEBUG ISO ERROR");
     if (!UsesStorePrice()) return Debug_Iso_Currency;

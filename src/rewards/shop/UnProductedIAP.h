@@ -13,6 +13,9 @@ namespace corvel {
 class UnProductedIAP : public CatalogueEntry {
 public:
     explicit UnProductedIAP(CatalogueEntry entry = {}) : CatalogueEntry(std::move(entry)) {}
+    /// An offer that is in no catalogue, with its rewards and its stand-by price at hand.
+    UnProductedIAP(std::string storeId, int productType, MarketTypeEnum marketType, std::vector<RewardData> rewardList,
+                   bool fake, std::string saleFrom, Decimal standByPrice, std::string standByCurrency);
 
     SaleParameters Sale;
     /// Stand in until the store has priced the offer.
@@ -24,6 +27,19 @@ public:
     bool hasProduct = false;
     /// Keeps the stand-by price, whatever the store says.
     bool FakeIAP = false;
+
+    const std::string& Store_id() const { return id; }
+    void SetStore_id(std::string value) { id = std::move(value); }
+    int Type() const { return type; }
+    void SetType(int value) { type = value; }
+    int Extra_Offer() const { return extra_offer; }
+    void SetExtra_Offer(int value) { extra_offer = value; }
+    MarketTypeEnum MarketType() const { return market_type; }
+    void SetMarketType(MarketTypeEnum value) { market_type = value; }
+    const std::string& SaleFromIAP() const { return original_iap; }
+    void SetSaleFromIAP(std::string value) { original_iap = std::move(value); }
+    const std::string& Sprite_Key() const { return sprite; }
+    void SetSprite_Key(std::string value) { sprite = std::move(value); }
 
     /// Never listed in the shop.
     bool ManualIAP() const { return market_type == MarketTypeEnum::NoMarket; }

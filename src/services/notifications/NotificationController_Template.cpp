@@ -161,7 +161,7 @@ void NotificationController_Template::Sweep() {
 }
 
 int NotificationController_Template::getTotalAutoID(int id, const std::string& key) {
-    return ParseInt(fmt::format("{}{}", id, AutoIDDic[key]++)).value_or(0);
+    return ParseInt(fmt::format("{}{}", id, getAutoID(key))).value_or(0);
 }
 
 }  // namespace corvel

@@ -69,6 +69,7 @@ private:
     void OnBackgrounding();
     void WithdrawPlan();
     void Sweep();
+    int getAutoID(const std::string& key) { return AutoIDDic[key]++; }
     int getTotalAutoID(int id, const std::string& key);
 
     static inline bool initialized = false;

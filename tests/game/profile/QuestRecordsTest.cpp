@@ -32,7 +32,8 @@ TEST_F(QuestRecordsTest, ALoadedQuestFindsItsConditionsAndTheirProgressIsStillSa
     EXPECT_THAT(Kinds(), ElementsAre("PLAY", "RUSH", "LEVELS"));
     for (const int wins : {0, 1, 2}) {
         Restart();
-        profile->Quests.Relink(Active());
+        QuestProfile::FixQuestReferences(Active());
+        profile->Quests.FixInterfaceQuest(Active());
         ASSERT_THAT(Kinds(), ElementsAre("LEVELS", "PLAY", "RUSH"));
         EXPECT_EQ(Active().Conditions()[2]->GetIntCurrent(), wins);
         Active().Conditions()[2]->Validate(won);

@@ -99,7 +99,8 @@ TEST_F(PrizeWheel, StopsOnTheSliceThatItPays) {
     for (int spin = 0; spin < 12; ++spin) {
         startCoins = Coins();
         Open();
-        Wheel().default_SpinDirection = spin % 2 == 0 ? RouletteDirection::Left : RouletteDirection::Right;
+        Wheel().default_SpinDirection =
+            spin % 2 == 0 ? RouletteDirection_internal::Left : RouletteDirection_internal::Right;
         Spin();
         EXPECT_EQ(UnderThePointer(), "+" + std::to_string(Gained()));
         seen.insert(Gained());

@@ -6,19 +6,9 @@
 
 namespace corvel {
 
-Quest::Quest(int id, std::string type, int tileToPlaceAfter, std::string titleKey, std::string descKey, int reward,
-             int questParent)
-    : id(id),
-      type(std::move(type)),
-      tileToPlaceAfter(tileToPlaceAfter),
-      titleKey(std::move(titleKey)),
-      descKey(std::move(descKey)),
-      reward(reward),
-      questParent(questParent) {}
-
 Quest::Quest(const Quest& other)
-    : Quest(other.id, other.type, other.tileToPlaceAfter, other.titleKey, other.descKey, other.reward,
-            other.questParent) {
+    : Quest_Template(other.id, other.type, other.tileToPlaceAfter, other.titleKey, other.descKey, other.reward,
+                     other.questParent) {
     completed = other.completed;
     collected = other.collected;
 }
@@ -58,20 +48,6 @@ void Quest::Collect() {
     if (collected || !completed || OnQuestCollected.IsEmpty()) return;
     collected = true;
     OnQuestCollected.RaiseAndClear(*this);
-}
-
-void Quest::Describe(Members& m) {
-    m("isConditionNotRequiredCondition", isConditionNotRequiredCondition);
-    m("_ID", id);
-    m("_uniqueID", uniqueID);
-    m("_Type", type);
-    m("_TileToPlaceAfter", tileToPlaceAfter);
-    m("_Title_Key", titleKey);
-    m("_Desc_Key", descKey);
-    m("_Reward", reward);
-    m("_QuestParent", questParent);
-    m("_isCompleted", completed);
-    m("_isCollected", collected);
 }
 
 }  // namespace corvel

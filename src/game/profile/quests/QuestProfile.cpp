@@ -26,19 +26,19 @@ void ForEachKind(Record& quests, Visit visit) {
 
 }  // namespace
 
-std::shared_ptr<Quest> QuestProfile::CurrentLevelsQuest() {
+std::shared_ptr<Quest> QuestProfile_Template::CurrentLevelsQuest() {
     if (!currentLevelsQuest || currentLevelsQuest->ID() == 0) {
         currentLevelsQuest = QuestSource::Current().FirstLevelsMenuQuest();
     }
     return currentLevelsQuest;
 }
 
-QuestList& QuestProfile::ActiveQuestList() {
+QuestList& QuestProfile_Template::ActiveQuestList() {
     if (!hasActiveQuestList) SetActiveQuestList(QuestSource::Current().GenerateDefaultListOfQuest());
     return activeQuests;
 }
 
-void QuestProfile::SetActiveQuestList(QuestList quests) {
+void QuestProfile_Template::SetActiveQuestList(QuestList quests) {
     activeQuests = std::move(quests);
     hasActiveQuestList = true;
 }
@@ -74,11 +74,14 @@ std::shared_ptr<QuestCondition> QuestProfile::FixInterfaces(const std::shared_pt
     return copy;
 }
 
-void QuestProfile::Relink(Quest& quest) {
+void QuestProfile::FixQuestReferences(Quest& quest) {
+    for (const auto& condition : quest.Conditions()) condition->SetMyParentQuest(quest);
+}
+
+void QuestProfile::FixInterfaceQuest(Quest& quest) {
     QuestConditionList conditions;
     QuestConditionList replaced;
     for (const auto& condition : quest.Conditions()) {
-        condition->SetMyParentQuest(quest);
         if (condition->isConditionHasInterface) {
             replaced.push_back(FixInterfaces(condition));
         } else {

@@ -10,9 +10,33 @@
 
 namespace corvel {
 
-/// The player's quests. A save cannot hold a list of mixed kinds, so conditions are filed by kind, for good, and
-/// belong to the quest whose unique id they bear.
-class QuestProfile {
+/// The player's quests, as they stand.
+class QuestProfile_Template {
+public:
+    /// The quest on the map's path. When none is stored, the first one is fetched; that may be null too.
+    std::shared_ptr<Quest> CurrentLevelsQuest();
+    void SetCurrentLevelsQuest(std::shared_ptr<Quest> quest) { currentLevelsQuest = std::move(quest); }
+    bool isCurrentLevelsQuestEmpty() const { return !currentLevelsQuest; }
+
+    /// The ordinary quests that are not completed. A new profile fetches the starting ones.
+    QuestList& ActiveQuestList();
+    void SetActiveQuestList(QuestList quests);
+    bool isActiveQuestEmpty() const { return activeQuests.empty(); }
+
+    QuestList& CompletedQuestList() { return completedQuests; }
+    void SetCompletedQuestList(QuestList quests) { completedQuests = std::move(quests); }
+    bool isCompletedQuestListEmpty() const { return completedQuests.empty(); }
+
+protected:
+    std::shared_ptr<Quest> currentLevelsQuest;
+    QuestList activeQuests;
+    bool hasActiveQuestList = false;
+    QuestList completedQuests;
+};
+
+/// Also keeps the quests' conditions. A save cannot hold a list of mixed kinds, so conditions are filed by kind, for
+/// good, and belong to the quest whose unique id they bear.
+class QuestProfile : public QuestProfile_Template {
 public:
     template <class Kind>
     using KindList = std::vector<std::shared_ptr<Kind>>;
@@ -28,20 +52,6 @@ public:
     KindList<QuestCondition_Shop> list_shop;
     KindList<QuestCondition_Tile> list_tile;
 
-    /// The quest on the map's path. When none is stored, the first one is fetched; that may be null too.
-    std::shared_ptr<Quest> CurrentLevelsQuest();
-    void SetCurrentLevelsQuest(std::shared_ptr<Quest> quest) { currentLevelsQuest = std::move(quest); }
-    bool isCurrentLevelsQuestEmpty() const { return !currentLevelsQuest; }
-
-    /// The ordinary quests that are not completed. A new profile fetches the starting ones.
-    QuestList& ActiveQuestList();
-    void SetActiveQuestList(QuestList quests);
-    bool isActiveQuestEmpty() const { return activeQuests.empty(); }
-
-    QuestList& CompletedQuestList() { return completedQuests; }
-    void SetCompletedQuestList(QuestList quests) { completedQuests = std::move(quests); }
-    bool isCompletedQuestListEmpty() const { return completedQuests.empty(); }
-
     /// A new condition of the kind that the quest table calls `type`, filed in the live profile. Null for any other
     /// text.
     static std::shared_ptr<QuestCondition> AddCondition(std::string_view type);
@@ -51,8 +61,10 @@ public:
     QuestConditionList GetMyListOfConditions(const Quest& quest) const;
     /// For a rush condition, a fresh copy, which takes its place in `list_rush`. Any other is itself.
     std::shared_ptr<QuestCondition> FixInterfaces(const std::shared_ptr<QuestCondition>& condition);
-    /// Joins a loaded quest and its conditions again.
-    void Relink(Quest& quest);
+    /// Gives a loaded quest's conditions their quest again.
+    static void FixQuestReferences(Quest& quest);
+    /// Replaces those of its conditions that ask for it by `FixInterfaces`, and moves them to the end.
+    void FixInterfaceQuest(Quest& quest);
 
     /// The type and id, with a random number after them if a quest of the live profile has that name already.
     static std::string GenerateUniqueID(const std::string& type, int id);
@@ -62,12 +74,6 @@ public:
 
     void Describe(Members& m);
     void OnAfterDeserialize();
-
-private:
-    std::shared_ptr<Quest> currentLevelsQuest;
-    QuestList activeQuests;
-    bool hasActiveQuestList = false;
-    QuestList completedQuests;
 };
 
 }  // namespace corvel

@@ -2,7 +2,6 @@
 
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Screen.h"
-#include "engine/effects/Polyline.h"
 #include "progression/levels_menu/pages/CatmullRomSpline.h"
 #include "progression/levels_menu/pages/LevelsMenuScrollManager_Template.h"
 #include "ui/resolution/ResolutionChecker.h"
@@ -14,7 +13,12 @@ Polyline& MapLine::myRend() const {
 }
 
 void MapLine::ResetTheLineOnEnable() {
-    if (const auto* spline = GetNode().Get<CatmullRomSpline>()) FeedMyRenderr(spline->points);
+    if (const auto* spline = GetNode().Get<CatmullRomSpline>()) AddPointsLineRenderer(spline->points);
+}
+
+void MapLine::AddPointsLineRenderer(const std::vector<Vec2>& list) {
+    ResetLineRenderer();
+    FeedMyRenderr(list);
 }
 
 void MapLine::FeedMyRenderr(std::vector<Vec2> list) {
@@ -32,6 +36,13 @@ void MapLine::FeedMyRenderr(std::vector<Vec2> list) {
 
 void MapLine::ResetLineRenderer() const {
     myRend().SetPoints({});
+}
+
+std::vector<glm::vec3> MapLine::Vector2ToVector3ListArray(const std::vector<Vec2>& list) const {
+    std::vector<glm::vec3> points;
+    points.reserve(list.size());
+    for (const Vec2 point : list) points.emplace_back(point, CustomZPointForLine);
+    return points;
 }
 
 void MapLine::OnEnable() {

@@ -1,38 +1,23 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/draw/Sprite.h"
-#include "engine/scene/Component.h"
-#include "progression/levels_menu/TileState.h"
+#include "progression/levels_menu/panel/LevelPopUpSlate_Template.h"
 
 namespace corvel {
 
 class Image;
 class TButton;
 
-/// One level's button in the tile panel.
-class LevelPopUpSlate : public Component {
+/// Shows its level's state as a star. A locked one cannot be pressed.
+class LevelPopUpSlate : public LevelPopUpSlate_Template {
 public:
-    Ref<Node> SelectedEffect;
     Ref<Image> ButtonImage;
     SpritePtr StarLockedImg;
     SpritePtr StarUnlockedImg;
     SpritePtr StarBeatedImg;
     Ref<TButton> myButton;
 
-    /// Its position in the panel, from 0.
-    int IndexNumber = -1;
-
-    /// `listener` replaces the last one, and is told the position at each click.
-    void Initialize(int indexNumber, std::function<void(int)> listener, const LevelState& state);
-    void Clicked() const;
-    /// Returns its position.
-    int Select() const;
-    void Deselect() const;
-
-private:
-    std::function<void(int)> onClicked;
+    void Initialize(int indexNumber, std::function<void(int)> listener, const LevelState& state) override;
 };
 
 }  // namespace corvel

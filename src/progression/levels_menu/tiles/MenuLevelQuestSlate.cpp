@@ -6,17 +6,8 @@
 #include "engine/draw/Image.h"
 #include "engine/text/Text.h"
 #include "game/profile/quests/Quest.h"
-#include "progression/levels_menu/LevelsMenuManager_Template.h"
 
 namespace corvel {
-
-void MenuLevelQuestSlate::InitializeTile(Quest* currentLevelsQuest, int numberOfCompletedLevels) {
-    OnTileClicked.AddUnique(&*LevelsMenuManager_Template::i(), &LevelsMenuManager_Template::QuestClickerListener);
-    if (!currentLevelsQuest) return;
-    const bool done = TileNumber < currentLevelsQuest->TileToPlaceAfter() || currentLevelsQuest->isCompleted();
-    InitializeTileState({TileNumber, done ? QuestStateEnum::Completed : QuestStateEnum::Uncompleted},
-                        numberOfCompletedLevels, *currentLevelsQuest);
-}
 
 void MenuLevelQuestSlate::InitializeTileState(const MenuLevelQuestState& tileState, int numberOfCompletedLevels,
                                               Quest& quest) {
@@ -28,15 +19,6 @@ void MenuLevelQuestSlate::InitializeTileState(const MenuLevelQuestState& tileSta
         case QuestStateEnum::Uncompleted: return TileImage->SetSprite(TileUncompletedImg);
         case QuestStateEnum::Hidden: return TileImage->SetSprite(TileHiddenImg);
     }
-}
-
-void MenuLevelQuestSlate::OnCreate() {
-    const auto map = LevelsMenuManager_Template::i();
-    if (map) map->OnStartLevelsMenu_3_Quests.Add(this, &MenuLevelQuestSlate::InitializeTile);
-}
-
-void MenuLevelQuestSlate::OnDisable() {
-    if (const auto map = LevelsMenuManager_Template::i()) map->OnStartLevelsMenu_3_Quests.RemoveAll(this);
 }
 
 std::string MenuLevelQuestSlate::Caption(QuestStateEnum state, int count, Quest& quest) const {

@@ -2,25 +2,16 @@
 
 #include <string>
 
-#include "engine/base/Signal.h"
 #include "engine/draw/Sprite.h"
-#include "progression/levels_menu/tiles/IIsATile.h"
+#include "progression/levels_menu/tiles/MenuLevelQuestSlate_Template.h"
 
 namespace corvel {
 
 class Image;
-class Quest;
 class Text;
 
-enum class QuestStateEnum { Hidden = 0, Uncompleted = 1, Completed = 2 };
-
-struct MenuLevelQuestState {
-    int TileNumber_ID = 0;
-    QuestStateEnum State = QuestStateEnum::Uncompleted;
-};
-
-/// Marks where the quest on the map's path stands. It is not a button.
-class MenuLevelQuestSlate : public IIsATile {
+/// Shows the quest's state as a picture and a caption.
+class MenuLevelQuestSlate : public MenuLevelQuestSlate_Template {
 public:
     Ref<Text> LevelText;
     /// What the label is written on: shown only while it says something.
@@ -29,17 +20,8 @@ public:
     SpritePtr TileCompletedImg;
     SpritePtr TileUncompletedImg;
     SpritePtr TileHiddenImg;
-    /// Never raised.
-    Signal<int> OnTileClicked;
 
-    /// Without a quest the tile stays as it was built.
-    void InitializeTile(Quest* currentLevelsQuest, int numberOfCompletedLevels);
-    void InitializeTileState(const MenuLevelQuestState& tileState, int numberOfCompletedLevels, Quest& quest);
-    void Clicked() {}
-
-protected:
-    void OnCreate() override;
-    void OnDisable() override;
+    void InitializeTileState(const MenuLevelQuestState& tileState, int numberOfCompletedLevels, Quest& quest) override;
 
 private:
     std::string Caption(QuestStateEnum state, int count, Quest& quest) const;

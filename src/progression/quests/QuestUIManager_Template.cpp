@@ -1,4 +1,4 @@
-#include "progression/quests/QuestUIManager.h"
+#include "progression/quests/QuestUIManager_Template.h"
 
 #include <algorithm>
 
@@ -42,18 +42,18 @@ std::string DameCurrent(Quest& quest) {
 
 }  // namespace
 
-void QuestUIManager::InitializePopUp(const PopUpAdvanceConfig* /*config*/) {
+void QuestUIManager_Template::InitializePopUp(const PopUpAdvanceConfig* /*config*/) {
     QuestManager::LastQuestButtonClickedByPlayer = nullptr;
     // A popup that is open already does not enter again, and would never become clickable.
     if (!clickable) AnimPanel->StartEnterAnimation(Bind(this, [this] { clickable = true; }));
     Initialize();
 }
 
-void QuestUIManager::ClosePopUp() {
-    if (std::exchange(clickable, false)) AnimPanel->StartExitAnimation(Bind(this, &QuestUIManager::Hide));
+void QuestUIManager_Template::BackToMenuScene() {
+    if (std::exchange(clickable, false)) AnimPanel->StartExitAnimation(Bind(this, &QuestUIManager_Template::Hide));
 }
 
-void QuestUIManager::Initialize() {
+void QuestUIManager_Template::Initialize() {
     const auto manager = QuestManager::i();
     if (!manager) return;
     const QuestList& completed = QuestManager::CompletedQuest();
@@ -71,15 +71,17 @@ void QuestUIManager::Initialize() {
     if (!collected.empty() && (!ready.empty() || !active.empty())) InstanciarSeparador(*Separador2);
     InstanciarDesdeLista(collected);
 
-    GoTop();
-    After(EndOfFrame(), Bind(this, &QuestUIManager::GoTop));
+    Start(WaitForGoTop());
 }
 
-void QuestUIManager::GoTop() {
+Task QuestUIManager_Template::WaitForGoTop() {
+    ScrollView->SetVerticalNormalizedPosition(1);
+    // The new rows have been laid out by then.
+    co_await EndOfFrame();
     ScrollView->SetVerticalNormalizedPosition(1);
 }
 
-Color QuestUIManager::GetColorByState(QuestSlateState state) const {
+Color QuestUIManager_Template::GetColorByState(QuestSlateState state) const {
     switch (state) {
         case QuestSlateState::Completed: return QuestCompletedColor;
         case QuestSlateState::ReadyToCollect: return QuestToCollectColor;
@@ -87,28 +89,35 @@ Color QuestUIManager::GetColorByState(QuestSlateState state) const {
     }
 }
 
-QuestSlate& QuestUIManager::DameUnQuestSlateLibre() {
+QuestSlate& QuestUIManager_Template::DameUnQuestSlateLibre() {
     const auto free = std::ranges::find_if(Pool, [](const auto& slate) { return !slate->GetNode().IsActive(); });
-    QuestSlate& slate = free != Pool.end() ? **free : *Pool.emplace_back(Instantiate(OriginalSlate, *ContentToSpawnIn));
+    QuestSlate& slate = free != Pool.end() ? **free : CreaUnNuevoSlate();
     slate.GetNode().SetActive(true);
     return slate;
 }
 
-void QuestUIManager::QuitarTodosLosQuestSlates() {
+QuestSlate& QuestUIManager_Template::CreaUnNuevoSlate() {
+    return *Pool.emplace_back(Instantiate(OriginalSlate, *ContentToSpawnIn));
+}
+
+void QuestUIManager_Template::QuitarQuestSlate(QuestSlate& slate) {
+    slate.NullOnClik();
+    slate.GetNode().SetActive(false);
+}
+
+void QuestUIManager_Template::QuitarTodosLosQuestSlates() {
     for (const auto& slate : Pool) {
-        if (!slate) continue;
-        slate->NullOnClik();
-        slate->GetNode().SetActive(false);
+        if (slate) QuitarQuestSlate(*slate);
     }
 }
 
-void QuestUIManager::InstanciarSeparador(Node& separador) const {
+void QuestUIManager_Template::InstanciarSeparador(Node& separador) const {
     if (!UseSeparators) return;
     separador.SetActive(true);
     separador.MoveToFront();
 }
 
-void QuestUIManager::InstanciarDesdeLista(const QuestList& list) {
+void QuestUIManager_Template::InstanciarDesdeLista(const QuestList& list) {
     for (const auto& quest : list) {
         QuestSlate& slate = DameUnQuestSlateLibre();
         slate.GetNode().SetName("Quest" + std::to_string(quest->ID()));
@@ -116,12 +125,12 @@ void QuestUIManager::InstanciarDesdeLista(const QuestList& list) {
         const QuestSlateState state = CalculaQuestSlateState(*quest);
         slate.Initialize(quest, ScrollView, state, DameMaximo(*quest), DameCurrent(*quest));
         if (state == QuestSlateState::ReadyToCollect) {
-            slate.OnClick.Add(this, &QuestUIManager::OnQuestSlateClickListener);
+            slate.OnClick.Add(this, &QuestUIManager_Template::OnQuestSlateClickListener);
         }
     }
 }
 
-void QuestUIManager::OnQuestSlateClickListener(Quest& quest, QuestSlate& slate) {
+void QuestUIManager_Template::OnQuestSlateClickListener(Quest& quest, QuestSlate& slate) {
     if (!clickable) return;
     QuestManager::LastQuestButtonClickedByPlayer = slate.GetNode();
     slate.OnClick.RemoveAll(this);

@@ -58,8 +58,11 @@ TEST_F(StreakJourney, EachWordLevelAdvancesItAndBringsItsBeesUntilALongAbsence) 
 
     EnterNextWordLevel();
     EXPECT_EQ(Step(), 1);
+    // The absence starts when the game is left, not when it is closed.
+    Pause();
+    Wait(overtime - 30);
     Quit();
-    StayAway(TimeSpan::FromSeconds(overtime + 1));
+    StayAway(TimeSpan::FromSeconds(31));
     Launch();
     GoToBoard();
     EXPECT_EQ(Step(), 0);

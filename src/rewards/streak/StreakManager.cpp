@@ -23,7 +23,8 @@ void StreakManager::Initialize(Action callback) {
 }
 
 void StreakManager::OnFocus(bool focused) {
-    if (!Initialized) return;
+    // Closing a window that was left long ago tells of the loss again, which must not shorten the absence.
+    if (std::exchange(hasFocus, focused) == focused || !Initialized) return;
     if (!focused) return SetUnFocusTime(TimeSystem::CreateFakeGMTTime());
     TimeSystem::GetOnlineTime([](const TimeState& now, TimeType) { CheckStreakTime(unFocusTime(), now, false); });
 }

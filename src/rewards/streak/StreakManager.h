@@ -68,6 +68,7 @@ private:
     static inline int streakCompletedPopupShowCounter = 0;
 
     bool Initialized = false;
+    bool hasFocus = true;
 };
 
 }  // namespace corvel

@@ -1,6 +1,7 @@
 #include "progression/levels_menu/panel/PopUpPanel_MenuLevel.h"
 
 #include "engine/base/Random.h"
+#include "game/game_flow/ports/AdsPort.h"
 #include "ui/widgets/Template_Animation_UIPanel.h"
 
 namespace corvel {
@@ -8,6 +9,8 @@ namespace corvel {
 void PopUpPanel_MenuLevel::ActivatePopUp(int TileNumber, const std::vector<int>& levels, const LevelStates& states,
                                          UnlockLevelModeEnum mode) {
     PopUpPanel_MenuLevel_Template::ActivatePopUp(TileNumber, levels, states, mode);
+    // The shop leaves a banner behind, which would lie over the panel.
+    AdsPort::Current().Banner_Hide();
     animPanel->StartEnterAnimation();
     StopAllTasks();
     Start(Shaker());

@@ -176,9 +176,11 @@ void LevelsMenuPopup::OnCloseSettingsPanel(bool languageChanged) {
 }
 
 void LevelsMenuPopup::ShowMarket() {
+    PopUp::ShowAdvancedPopUp(PopUp::MARKET_ADV_POPUP, MarketPopUpAdvanceConfig(true));
+    // It is the shop that fades the level in again, and one that is not ready has closed already.
+    if (!PopUp::IsAdvancedPopUpActive(PopUp::MARKET_ADV_POPUP)) return;
     Hide();
     RestartIfDue();
-    PopUp::ShowAdvancedPopUp(PopUp::MARKET_ADV_POPUP, MarketPopUpAdvanceConfig(true));
 }
 
 void LevelsMenuPopup::RestartIfDue() {

@@ -34,7 +34,7 @@ public:
     void NextPage();
     void PreviousPage();
     void ShowSettings();
-    /// Leaves the list without closing it. If it was to close by itself, it still does.
+    /// Leaves the list without closing it, if the shop opens. If it was to close by itself, it still does.
     void ShowMarket();
     void OnCloseSettingsPanel(bool languageChanged);
 

@@ -151,6 +151,15 @@ TEST_F(LevelList, AfterAChangeOfLanguageTheShopStartsItToo) {
     EXPECT_EQ(closings, 0);
 }
 
+TEST_F(LevelList, StaysOpenWhenTheShopIsNotReady) {
+    Settings::Set("store.ready", false);
+    Open(0, true);
+    Press("Coins");
+    ASSERT_TRUE(IsListOpen());
+    Press("Close");
+    EXPECT_EQ(closings, 1);
+}
+
 TEST_F(LevelList, AChangeOfLanguageStartsItAtOnceIfTheListHasClosedMeanwhile) {
     Open(3);
     Press("Settings");

@@ -5,9 +5,7 @@ namespace {
 
 class GiftDays : public CorvelJourney {
 protected:
-    GiftDays() {
-        SetRemote("DAILYGIFT_DATA", Json::Object{{"dailyGifts", "10,20,30"}, {"startReclaimable", 1}});
-    }
+    GiftDays() { SetRemote("DAILYGIFT_DATA", Json::Object{{"dailyGifts", "10,20,30"}, {"startReclaimable", 1}}); }
 
     /// Gives the coins that it brought.
     int Claim() {

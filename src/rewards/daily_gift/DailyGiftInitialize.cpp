@@ -18,7 +18,7 @@ public:
 
 DailyGiftInitialize::DailyGiftInitialize()
     : VortanInitializer({.vortanName = "DailyGift",
-.required = true,
+                         .required = true,
                          .scriptingSymbols = {"V_DAY"},
                          .dependencies = {"TimeSystem", "Localization", "PopUps", "GameFlow: Data Load"}}) {}
 

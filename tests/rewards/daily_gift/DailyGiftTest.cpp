@@ -44,7 +44,8 @@ TEST_F(DailyGifts, AClaimPaysItsDayAndMovesOn) {
     struct Case {
         int stored, resetOnFinish, paid, next;
     };
-    for (const Case& c : {Case{0, 0, 10, 1}, {-3, 0, 10, 1}, {2, 1, 30, 0}, {2, 0, 30, 3}, {3, 0, 30, 3}, {9, 1, 30, 0}}) {
+    for (const Case& c :
+         {Case{0, 0, 10, 1}, {-3, 0, 10, 1}, {2, 1, 30, 0}, {2, 0, 30, 3}, {3, 0, 30, 3}, {9, 1, 30, 0}}) {
         UseSchedule("10,20,30", c.stored);
         Settings().resetOnFinish = c.resetOnFinish;
         const int before = Coins();

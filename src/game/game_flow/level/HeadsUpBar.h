@@ -23,8 +23,8 @@ struct HeadsUpBar {
 /// Adds the bar to a canvas's content, with its buttons wired to the two controllers.
 HeadsUpBar AddHeadsUpBar(Node& content, LevelController& level, InGameUIController_Template& headsUp);
 
-/// The level's number, large, on a canvas that does not fade with the board's. Switched on, it pops in, rises toward the
-/// bar and switches itself off.
+/// The level's number, large, on a canvas that does not fade with the board's. Switched on, it pops in, rises toward
+/// the bar and switches itself off.
 Node& AddLevelTitle(Node& scene);
 
 }  // namespace corvel

@@ -29,12 +29,14 @@ void FullScreenPlaceholder::OnCreate() {
 Task FullScreenPlaceholder::CountDown() {
     int shownSeconds = 0;
     // The step is capped, so that time spent in the background does not count as watching.
-    for (float left = countdownSeconds; left > 0; left -= std::min(Time::RealDelta(), Time::maxStep)) {
+    float left = countdownSeconds;
+    while (left > 0) {
         progress->SetFillAmount(1 - left / countdownSeconds);
         if (const int seconds = CeilToInt(left); std::exchange(shownSeconds, seconds) != seconds) {
             status->Translate(Localization::SelectedLanguage(), {std::to_string(seconds)});
         }
         co_await NextFrame();
+        left -= std::min(Time::RealDelta(), Time::maxStep);
     }
 
     watched = true;

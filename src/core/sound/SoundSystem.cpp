@@ -69,7 +69,8 @@ void SoundSystem::BuildChannels() {
     childs.clear();
     sources.clear();
     for (size_t index = 0; index < count; ++index) {
-        Node& node = index < root.ChildCount() ? *root.Child(index) : root.AddChild("");
+        Node* kept = index < root.ChildCount() ? root.Child(index) : nullptr;
+        Node& node = kept ? *kept : root.AddChild("");
         node.SetName(fmt::format("SoundChannel-{}", index + 1));
         sources.emplace_back(
             MakeChannel<SoundSource>(node, NewSoundMixerGroup, masterSoundVolume, OnSoundMasterVolumeChanged));

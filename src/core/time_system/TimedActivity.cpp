@@ -37,7 +37,8 @@ DateTime TimedActivity::todaysReset() const {
 
 TimedActivity::Availability TimedActivity::CheckActivityAvalability(bool avoidEvent) {
     const DateTime lastGiven = LastGivenActivityTime().GMTTime;
-    const Availability found = AvailabilityAt(now(), lastGiven);
+    // A derived activity sets itself up in its own constructor, so that this reaches its rule.
+    const Availability found = AvailabilityAt(now(), lastGiven);  // NOLINT(clang-analyzer-optin.cplusplus.VirtualCall)
     const bool wasAvailable = std::exchange(IsActivityAvalaible, found.available);
     if (found.available && !wasAvailable && !avoidEvent) OnActivityIsAvalaible.Raise(found.missed);
     return found;

@@ -78,7 +78,8 @@ public:
 protected:
     void OnCreate() override {
         if (isPersistent) return SingletonPersistant<T, Base>::OnCreate();
-        Base::OnCreate();
+        // Past the persistent kind's own step, which would keep the first instance instead.
+        Base::OnCreate();  // NOLINT(bugprone-parent-virtual-call)
         this->BecomeInstance();
     }
 };

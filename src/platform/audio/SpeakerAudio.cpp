@@ -21,11 +21,11 @@ namespace {
 ALCdevice* OpenDeviceQuietly() {
     const int errorOutput = dup(STDERR_FILENO);
     const int nowhere = open("/dev/null", O_WRONLY);
-    if (errorOutput >= 0) dup2(nowhere, STDERR_FILENO);
+    const bool silenced = errorOutput >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
     ALCdevice* device = alcOpenDevice(nullptr);
-    dup2(errorOutput, STDERR_FILENO);
-    close(nowhere);
-    close(errorOutput);
+    if (silenced) dup2(errorOutput, STDERR_FILENO);
+    if (nowhere >= 0) close(nowhere);
+    if (errorOutput >= 0) close(errorOutput);
     return device;
 }
 

@@ -63,7 +63,7 @@ std::optional<WaveFile> WaveFile::Open(const std::filesystem::path& path) {
             file.channels = format.channels;
             file.sampleRate = format.sampleRate;
             file.samplesOffset = start;
-            file.frames = std::min(size, fileSize - start) / (format.channels * bytesPerSample);
+            file.frames = std::min(size, fileSize - start) / (static_cast<long>(format.channels) * bytesPerSample);
             return file;
         }
         // Chunks are padded to an even size.

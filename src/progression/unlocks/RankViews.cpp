@@ -12,8 +12,6 @@
 namespace corvel {
 namespace {
 
-using kit::Center;
-
 constexpr float tileSide = 150;
 constexpr float tileStep = 158;
 constexpr float spaceStep = 56;

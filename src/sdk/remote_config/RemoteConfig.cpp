@@ -135,7 +135,7 @@ Operation RemoteConfig::Activate() {
                                Active().values.AsObject().empty();
     state.active = std::exchange(state.fetched, std::nullopt);
     try {
-        if (!nothingToKeep) Files::Replace(Folders::Data() / activeFile, ToJson(*state.active).Dump());
+        if (!nothingToKeep) Files::Replace(Folders::Data() / activeFile, ToJson(Active()).Dump());
     } catch (const FileError& error) {
         Log::Warning(fmt::format("The remote configuration will not outlast this run: {}", error.what()));
     }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "core/remote_config/RemoteConfigManager.h"
 #include "core/time_system/TimeSystem.h"
 #include "game/game_flow/LoadingScreenManager.h"
@@ -17,7 +19,9 @@ constexpr float loadingScreenPatience = 6;
 /// The key of the rule for a move, the most exact first.
 std::optional<std::string> RuleKey(const InterstitialChecks_RC& rules, const std::string& from, const std::string& to) {
     const std::string any = AdManager::INTS_CHECKS_ALL_SUFFIX;
-    for (const std::string& key : std::array{from + "_" + to, any + "_" + to, from + "_" + any}) {
+    const std::array keys{fmt::format("{}_{}", from, to), fmt::format("{}_{}", any, to),
+                          fmt::format("{}_{}", from, any)};
+    for (const std::string& key : keys) {
         if (rules.IsInterstitialCheckKey(key)) return key;
     }
     return std::nullopt;

@@ -76,6 +76,7 @@ void AddSky(Node& page, const Landscape& landscape) {
 
 void AddGround(Node& land, const Landscape& landscape, const PageShape& shape) {
     std::vector<Vec2> outline;
+    outline.reserve(landscape.Outline.size());
     for (const Vec2 point : landscape.Outline) outline.push_back(shape.Spot(point));
     if (!landscape.Jagged) outline = Polygon::Rounded(outline, 12);
     const auto addLayer = [&](const char* name, Color color, float drop) {

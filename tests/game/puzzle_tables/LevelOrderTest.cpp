@@ -85,7 +85,7 @@ TEST(LevelOrder, WithoutPuzzlesHasNoTileAndNoRandomLevel) {
 TEST(LevelOrder, RandomLevelsKeepToTheirModeWhileItHasCandidates) {
     UseSmallPuzzles();
     for (int draw = 0; draw < 30; ++draw) {
-        EXPECT_THAT(*NO_DBREADER::GetRandomCorvelLevel(), testing::AnyOf(1, 2, 3, 6, 7));
+        EXPECT_THAT(NO_DBREADER::GetRandomCorvelLevel(), testing::Optional(testing::AnyOf(1, 2, 3, 6, 7)));
         EXPECT_EQ(NO_DBREADER::GetRandomWordGameLevel(), 8);
     }
     UseSmallPuzzles("1:4");

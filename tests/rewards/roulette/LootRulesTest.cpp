@@ -26,9 +26,13 @@ Weights Fixed(const Weights& weights, int base) {
 
 TEST(LootRules, ASpelledOutRewardStandsInForAMissingText) {
     auto prize = FromJson<Roulette_Loot>(Json::Parse(R"({"reward": {"Currency_Key": "Hint", "Amount": 3}})"));
-    EXPECT_EQ(loot::Reward(prize).value().Amount, 3);
+    const auto amount = [&]() -> std::optional<int> {
+        const auto reward = loot::Reward(prize);
+        return reward ? std::optional(reward->Amount) : std::nullopt;
+    };
+    EXPECT_EQ(amount(), 3);
     prize.reward_string = "20";
-    EXPECT_EQ(loot::Reward(prize).value().Amount, 20);
+    EXPECT_EQ(amount(), 20);
 }
 
 TEST(LootRules, WeightsAreScaledToTheBaseAndTheFirstGetTheRest) {

@@ -4,7 +4,9 @@
 #include "game/game_flow/ports/QuestsPort.h"
 #include "game/profile/Profile.h"
 #include "game/session/LevelSession.h"
+#include "platform/Unicode.h"
 #include "play/corvel/CorvelTutorialManager.h"
+#include "play/corvel/KeyBoardController.h"
 #include "tests/support/GameTest.h"
 #include "ui/tutorial/Tutorial.h"
 
@@ -98,6 +100,18 @@ TEST_F(CorvelTutorials, TheFirstLevelsPairComesInOrderHoweverOftenTheScreenTurns
     EXPECT_FALSE(Player().IsTutorialCompleted("Tutorial1"));
     Dismiss("FinishTutorial");
     EXPECT_THAT(Showing(), IsEmpty());
+}
+
+TEST_F(CorvelTutorials, TheFirstLetterArrowFindsNoKeyWhenEveryLetterIsGiven) {
+    OpenLevel(1);
+    const auto session = CorvelTutorialManager::currentSession();
+    const std::u32string word = ToCodePoints(session->Parameters().Word);
+    const Ref<SingleKeyUI> aimed = KeyBoardController::i()->GetNextChar();
+    ASSERT_TRUE(aimed);
+    EXPECT_EQ(aimed->myData.Char(), ToUtf8(word.at(session->FreeChars_list().size())));
+
+    session->SetFreeChars_list(std::vector<KeyData>(word.size()));
+    EXPECT_FALSE(KeyBoardController::i()->GetNextChar());
 }
 
 }  // namespace

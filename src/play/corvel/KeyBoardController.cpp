@@ -1,6 +1,7 @@
 #include "play/corvel/KeyBoardController.h"
 
 #include <map>
+#include <optional>
 
 #include "game/session/LevelSession.h"
 #include "platform/Unicode.h"
@@ -10,13 +11,15 @@
 namespace corvel {
 namespace {
 
-/// The last place on the keyboard that has the first letter to be found, or else 0.
-int PlaceOfFirstOpenLetter(LevelSession& session) {
+/// The last place on the keyboard that has the first letter to be found, or else 0. None when the level gives every
+/// letter.
+std::optional<int> PlaceOfFirstOpenLetter(LevelSession& session) {
     const std::u32string word = ToCodePoints(session.Parameters().Word);
     const size_t given = session.FreeChars_list().size();
+    if (given >= word.size()) return std::nullopt;
     int place = 0;
     for (const KeyData& key : session.KeyboardCharacters_list()) {
-        if (given < word.size() && key.Char() == ToUtf8(word[given])) place = key.KeyBoard_Position;
+        if (key.Char() == ToUtf8(word[given])) place = key.KeyBoard_Position;
     }
     return place;
 }
@@ -47,9 +50,10 @@ Node* KeyBoardController::KeyPosition(int keyPosition) const {
 
 Ref<SingleKeyUI> KeyBoardController::GetNextChar() const {
     const auto session = CorvelGameController::currentSession();
-    const int place = session ? PlaceOfFirstOpenLetter(*session) : 0;
+    const std::optional<int> place = session ? PlaceOfFirstOpenLetter(*session) : 0;
+    if (!place) return nullptr;
     for (const Ref<SingleKeyUI>& tile : Tiles()) {
-        if (tile->myPosition == place) return tile;
+        if (tile->myPosition == *place) return tile;
     }
     return pool1.empty() ? nullptr : pool1.front();
 }

@@ -20,7 +20,8 @@ public:
     /// The picture of the tile at that place on the keyboard; null if there is none.
     Node* KeyPosition(int keyPosition) const;
 
-    /// The tile with the first letter that the level does not give. Empty while there are no tiles.
+    /// The tile with the first letter that the level does not give. Empty while there are no tiles, and when the level
+    /// gives every letter.
     Ref<SingleKeyUI> GetNextChar() const;
 
     SingleKeyUI& pool_GiveMeFreeKey();

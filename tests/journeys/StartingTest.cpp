@@ -16,8 +16,11 @@ TEST_F(Starting, ANewPlayerIsWelcomedOnce) {
     for (const char* file : {"ProfileFile.dat", "temp_ProfileFile.dat", "SessionFile.dat", "temp_SessionFile.dat"}) {
         EXPECT_TRUE(Files::Exists(DataFolder() / file)) << file;
     }
-    Tap("Start");
+    // The panel looks like a popup, so the back key closes it like one, and does not count towards quitting.
+    Back();
     WaitForTarget("Play");
+    EXPECT_FALSE(Sees("Welcome!"));
+    EXPECT_FALSE(Sees("again to quit"));
     EXPECT_FALSE(CanTap("Roulette"));
 
     Kill();

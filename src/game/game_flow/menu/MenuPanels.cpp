@@ -31,11 +31,10 @@ void AddWelcomePanel(Node& scene, MenuController& menu) {
     TButton& start = kit::AddButton(sheet.body, "Start", "<WELCOME_START>", kit::green, place).button;
 
     sheet.animator.FindClip("exit")->OnEnd(Bind(&menu, &MenuController::CloseShowNewProfile));
-    for (TButton* button : {&start, &sheet.close}) {
-        button->OnClick.Add(&sheet.animator, [&animator = sheet.animator] {
-            if (!animator.IsInState("exit")) animator.Play("exit");
-        });
-    }
+    menu.DismissNewProfile = Bind(&sheet.animator, [&animator = sheet.animator] {
+        if (!animator.IsInState("exit")) animator.Play("exit");
+    });
+    for (TButton* button : {&start, &sheet.close}) button->OnClick.Add(&sheet.animator, menu.DismissNewProfile);
     menu.NewProfilePanel = sheet.root;
     sheet.root.SetActive(false);
 }

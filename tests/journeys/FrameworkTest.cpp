@@ -92,9 +92,12 @@ TEST_F(Framework, AClockSetADayAheadBringsNoGiftButARealDayDoes) {
 
 TEST_F(Framework, ASilentTimeServerCostsTheStartOnlyItsTimeOut) {
     Set("time.outcome", "silent");
-    LaunchToMenu();
+    Launch();
+    WaitForScene("Menu");
+    const std::string arrival = Ask("look")["time"].AsString();
+    EXPECT_GE(arrival, "2025-03-10T12:00:05Z");
+    EXPECT_LE(arrival, "2025-03-10T12:00:07Z");
     EXPECT_THAT(Warnings(), Contains(HasSubstr("ERROR => timeout")));
-    EXPECT_TRUE(CanTap("Play"));
 }
 
 }  // namespace

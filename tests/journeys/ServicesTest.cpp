@@ -149,6 +149,18 @@ TEST_F(Services, ANoEndsThePromptsAndOpensNothing) {
     EXPECT_THAT(Links(), IsEmpty());
 }
 
+TEST_F(Services, TheIdsOfAPlanAreKeptWithThePlayerAndCancelledAtTheNextStart) {
+    PlanOne("Coins");
+    LaunchToMenu();
+    Ask("pause");
+    Kill();
+    Launch();
+    WaitForScene("Menu");
+    std::vector<Json> cancelled;
+    for (const Json& call : Calls("notifications", "cancel")) cancelled.push_back(call["id"]);
+    EXPECT_THAT(cancelled, ElementsAre(Json(140)));
+}
+
 TEST_F(Services, ACoinsNotificationPaysOnceThroughTheChest) {
     PlanOne("Coins");
     Reach(3);

@@ -123,6 +123,21 @@ TEST_F(Testing, TheRouletteAndTheGiftOpenFromTheirCheatsAndGiveTheLevelBack) {
     }
 }
 
+TEST_F(Testing, TheBackKeyClosesAPanelAndGoesNoFurther) {
+    LaunchAsTester();
+    Tap("OpenHistory");
+    Wait(0.5);
+    Back();
+    WaitForTarget("Play");
+    GoTo(firstWordLevel);
+    Tap("OpenCheats");
+    Wait(0.5);
+    Back();
+    Wait(1);
+    EXPECT_TRUE(CanTap("Settings"));
+    EXPECT_FALSE(Sees("Press back again to quit"));
+}
+
 TEST_F(Testing, TheEmptyChestClosesAtOnce) {
     LaunchAsTester();
     GoTo(firstWordLevel);

@@ -49,6 +49,7 @@ CheatManager& BuildCheatPanel(Node& scene) {
     cheats.bg = sheet.root;
     const auto close = [&cheats] { cheats.ActiveCheat(false); };
     sheet.close.OnClick.Add(&cheats, close);
+    CloseOnBack(sheet.root, Bind(&cheats, close));
 
     for (int index = 0; const Cheat& cheat : cheatButtons) {
         const auto tile = kit::AddTileButton(sheet.body, cheat.name, cheat.sprite, cheat.caption, CellPlace(index++));

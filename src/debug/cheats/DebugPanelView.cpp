@@ -15,6 +15,7 @@ DebugPanel& BuildDebugPanel(Node& scene) {
     const kit::Sheet sheet = kit::AddSheet(root, "History", "<DEBUG_HISTORY>", {{860, 680}}, testerPanelLayer);
     sheet.root.SetActive(false);
     sheet.close.OnClick.Add(&panel, &DebugPanel::DebugPanel_Activate);
+    CloseOnBack(sheet.root, Bind(&panel, &DebugPanel::DebugPanel_Activate));
     panel.MainPanel = sheet.root;
 
     kit::AddSentence(sheet.body, "<DEBUG_LEVELS_WON>", kit::Top({kit::full, 110}));

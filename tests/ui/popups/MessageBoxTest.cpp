@@ -1,5 +1,6 @@
 #include "engine/base/Time.h"
 #include "tests/support/PopUpTest.h"
+#include "ui/popups/PopUpObject.h"
 #include "ui/popups/PopUpSettings.h"
 
 namespace corvel {
@@ -62,6 +63,30 @@ TEST_F(MessageBox, OnlyTheBackKeyActsWhileItOpens) {
     Settle();
     TapOutside();
     EXPECT_THAT(answers, ElementsAre(ClickOutside, ClickOutside));
+}
+
+TEST_F(MessageBox, ABoxClosedWhileItOpensStaysLockedAndLeavesTheNextAlone) {
+    StartPopUps();
+    ShowQuestion();
+    const PopUpObject& view = *PopUp::GetConfigPool("Default")->back();
+    const float opening = view.openingTime;
+    const float closing = view.closingTime;
+    ASSERT_GT(closing, 0.1F);
+    ASSERT_GT(opening, closing / 2);
+
+    // Closed so that its buttons would come to life in the middle of the closing.
+    RunSeconds(opening - closing / 2);
+    PressBack();
+    RunSeconds(closing / 2 + 0.02F);
+    TapOutside();
+    RunSeconds(closing / 2 - 0.01F);
+    ASSERT_FALSE(view.InUse());
+
+    ShowQuestion();
+    ASSERT_TRUE(view.InUse());
+    RunSeconds(closing);
+    EXPECT_TRUE(view.InUse());
+    EXPECT_THAT(answers, ElementsAre(ClickOutside));
 }
 
 TEST_F(MessageBox, ABoxCanInsistOnOneOfItsButtons) {

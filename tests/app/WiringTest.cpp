@@ -3,6 +3,7 @@
 #include "core/basic_tools/CookieLink.h"
 #include "core/bootstrap/GameFlowLink.h"
 #include "core/bootstrap/VortanController.h"
+#include "core/image_dictionary/CorvelImageDictionary.h"
 #include "game/game_flow/ports/AdsPort.h"
 #include "game/game_flow/ports/ChestPort.h"
 #include "game/game_flow/ports/DailyGiftPort.h"
@@ -90,6 +91,7 @@ TEST_F(Wiring, EveryModuleReportsReadyAndEverySeamIsFilled) {
         {"ServicesPort", ServicesPort::IsInstalled()},
         {"GameFlowLink", GameFlowLink::IsInstalled()},
         {"CookieLink", CookieLink::IsInstalled()},
+        {"KeyTilePainter", KeyTilePainter::IsInstalled()},
         {"FeatureUnlocks", FeatureUnlocks::IsInstalled()},
         {"SocialEvents", SocialEvents::IsInstalled()},
         {"QuestSource", QuestSource::IsInstalled()},

@@ -4,6 +4,7 @@
 #include "core/bootstrap/GameFlowLink.h"
 #include "core/bootstrap/VortanController.h"
 #include "core/image_dictionary/CorvelImageDictionary.h"
+#include "engine/scene/Scenes.h"
 #include "game/game_flow/ports/AdsPort.h"
 #include "game/game_flow/ports/ChestPort.h"
 #include "game/game_flow/ports/DailyGiftPort.h"
@@ -75,6 +76,7 @@ TEST_F(Wiring, EveryModuleReportsReadyAndEverySeamIsFilled) {
     EXPECT_THAT(VortanController::LoadingVortans, UnorderedElementsAreArray(started));
     EXPECT_THAT(VortanController::VortansReady, UnorderedElementsAreArray(started));
     EXPECT_THAT(VortanController::RequiredVortans, IsEmpty());
+    EXPECT_FALSE(Scenes::Find<VortanController>()) << "the loader removes itself once all have reported";
 
     // What a lower floor asks of a higher one is answered by the feature itself, not by the seam's defaults.
     const std::pair<const char*, bool> seams[] = {

@@ -98,6 +98,21 @@ TEST_F(Services, LaterLevelsAreReportedAtEveryFifthAndThenAtEveryTenth) {
                 ElementsAre(Json(Json::Object{{"level", 25}}), Json(Json::Object{{"level", 110}})));
 }
 
+TEST_F(Services, ALevelPlayedAfterTheLastTileIsReportedAsOneOfTheEndGame) {
+    PostponeGift();
+    LaunchToMenu();
+    Json profile = Saves()["profile"];
+    Quit();
+    // Far beyond the last tile, as after the whole game has been won.
+    profile.Set("currentRank", 1000);
+    WriteSave("ProfileFile.dat", profile);
+    LaunchToMenu();
+    GoToBoard();
+    Play(1);
+    GoToBoard();
+    EXPECT_EQ(ParametersOf("level_endgame_EN").size(), 2U);
+}
+
 TEST_F(Services, EachHintOfAWordLevelHasItsEvent) {
     OpenBoard({.words = {"CARE", "RACE", "ARC", "CAR"},
                .wallet = {{"Hint", 1}, {"Rocket", 1}, {"Bullseye", 1}, {"Bees", 5}}});

@@ -14,6 +14,7 @@
 #include "game/profile/ExperienceSystem.h"
 #include "game/puzzle_tables/PuzzleTablesInitializers.h"
 #include "play/PlayLink.h"
+#include "play/corvel/KeyTiles.h"
 #include "play/hints/RotatoryHintManager.h"
 #include "progression/levels_menu/LevelsMenuInitializer.h"
 #include "progression/quests/QuestManager.h"
@@ -46,6 +47,7 @@ void AttachModules() {
     InstallChestPorts();
     InstallRoulettePort();
     PlayPort::InstallNew<PlayLink>();
+    KeyTilePainter::InstallNew<KeyTiles>();
 
     // These wait for nothing.
     AttachToInitialization<ServiceCore_TemplateInitializer>();

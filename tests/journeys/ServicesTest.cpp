@@ -68,6 +68,7 @@ TEST_F(Services, ANewPlayersLevelsHintsShopVisitAndAdsAreReported) {
 
     EXPECT_THAT(Events(), IsSupersetOf({"new_user", "new_user_EN", "hint_letter_corvel", "shop_open"}));
     EXPECT_THAT(Events(), Contains(testing::StartsWith("interstitial_show_GAMEPLAY")));
+    EXPECT_THAT(ParametersOf("interstitials_seen"), ElementsAre(Json(Json::Object{{"count", 5}})));
     EXPECT_EQ(ParametersOf("level_start_EN").size(), 7U);
     EXPECT_EQ(ParametersOf("screen_view").back()["screen_name"], Json("EN_CorvelGame_0007"));
     const std::vector<Json> paid = ParametersOf("paid_ad_impression");
@@ -76,6 +77,40 @@ TEST_F(Services, ANewPlayersLevelsHintsShopVisitAndAdsAreReported) {
     for (const auto& [name, value] : paid.back().AsObject()) names.push_back(name);
     EXPECT_THAT(names, ElementsAre("valuemicros", "currency", "precision", "adunitid", "network"));
     EXPECT_THAT(Each("name", "social", "event"), IsSupersetOf({"social_level_achieved", "social_content_view"}));
+}
+
+TEST_F(Services, LaterLevelsAreReportedAtEveryFifthAndThenAtEveryTenth) {
+    Set("tester", true);
+    PostponeGift();
+    LaunchToMenu();
+    for (const int won : {23, 24, 108, 109}) {
+        Tap("OpenHistory");
+        Tap("Value");
+        Ask("type " + std::to_string(won));
+        Tap("Apply");
+        GoToBoard();
+        Tap("Back");
+        WaitForScene("LevelsMenu");
+        Tap("Back");
+        WaitForScene("Menu");
+    }
+    EXPECT_THAT(ParametersOf("level_start_EN"),
+                ElementsAre(Json(Json::Object{{"level", 25}}), Json(Json::Object{{"level", 110}})));
+}
+
+TEST_F(Services, ALevelPlayedAfterTheLastTileIsReportedAsOneOfTheEndGame) {
+    PostponeGift();
+    LaunchToMenu();
+    Json profile = Saves()["profile"];
+    Quit();
+    // Far beyond the last tile, as after the whole game has been won.
+    profile.Set("currentRank", 1000);
+    WriteSave("ProfileFile.dat", profile);
+    LaunchToMenu();
+    GoToBoard();
+    Play(1);
+    GoToBoard();
+    EXPECT_EQ(ParametersOf("level_endgame_EN").size(), 2U);
 }
 
 TEST_F(Services, EachHintOfAWordLevelHasItsEvent) {

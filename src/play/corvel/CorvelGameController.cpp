@@ -69,18 +69,7 @@ void CorvelGameController::Initialize() {
     InitializeKeyBoard();
     InitializePreview();
     InitiazlieTwoImagesPanel();
-    session->hasChest = false;
-    session->chestNotificationActive = false;
-    InitializeCheckList = {
-        {"StarterKit", Bind(this, &Self::CheckStarterKit)},
-        {"DailyGift", Bind(this, &Self::CheckDailyGift), 0, {"StarterKit"}},
-        {"Anim", Bind(this, &Self::EnterAnimation)},
-        {"Rate", Bind(this, &Self::CheckRatePopup)},
-        {"Tutorial", Bind(&*tutorialManager, &TutorialManager::CheckTutorials)},
-        {"Notifications", Bind(this, &Self::CheckNotifications)},
-        {"Game", Bind(this, &Self::GameStart)},
-    };
-    LaunchCheckList(false, -1);
+    LaunchLevelChecks({}, Bind(&*tutorialManager, &TutorialManager::CheckTutorials));
 }
 
 void CorvelGameController::InitializeKeyBoard() {

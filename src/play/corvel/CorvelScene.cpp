@@ -68,8 +68,6 @@ TutorialManager& AddLevelTutorials(Node& node) {
 }  // namespace
 
 void BuildCorvelScene(Node& scene) {
-    if (!KeyTilePainter::IsInstalled()) KeyTilePainter::InstallNew<KeyTiles>();
-
     Node& controllers = scene.AddChild("Controllers");
     auto& level = controllers.Add<CorvelGameController>();
     auto& headsUp = controllers.Add<CorvelInGameUIController>();

@@ -38,21 +38,13 @@ void GameController::StartMe() {
     const auto session = currentSession();
     if (!session) return;
     FireHiddenLight();
-    session->hasChest = false;
-    session->chestNotificationActive = false;
-    InitializeCheckList = {
-        {"StarterKit", Bind(this, &Self::CheckStarterKit)},
-        {"DailyGift", Bind(this, &Self::CheckDailyGift), 0, {"StarterKit"}},
-        {"Anim", Bind(this, &Self::EnterAnimation)},
-        {"Rate", Bind(this, &Self::CheckRatePopup)},
-        {"Streak", Bind(this, &Self::CheckStreakPopUp)},
-        {"Bees", Bind(this, &Self::StartingBeesCheck)},
-        {"NewGameMode", CheckNewGameModePopUp},
-        {"Tutorial", Bind(&*tutorialManager, &TutorialManager::CheckTutorials)},
-        {"Notifications", Bind(this, &Self::CheckNotifications)},
-        {"Game", Bind(this, &Self::GameStart)},
-    };
-    LaunchCheckList(false, -1);
+    LaunchLevelChecks(
+        {
+            {"Streak", Bind(this, &Self::CheckStreakPopUp)},
+            {"Bees", Bind(this, &Self::StartingBeesCheck)},
+            {"NewGameMode", CheckNewGameModePopUp},
+        },
+        Bind(&*tutorialManager, &TutorialManager::CheckTutorials));
 }
 
 void GameController::FireHiddenLight() {

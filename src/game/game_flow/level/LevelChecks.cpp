@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "core/events/CommonEvents.h"
 #include "core/remote_config/RemoteConfigManager.h"
 #include "core/util/Trace.h"
@@ -33,6 +36,24 @@ void LevelController::LaunchCheckList(bool b, int id) {
     } else {
         RunCheck(next);
     }
+}
+
+void LevelController::LaunchLevelChecks(std::vector<GCCheckListItem> modeChecks, GCCheckListDelegate tutorials) {
+    if (const auto session = currentSession()) {
+        session->hasChest = false;
+        session->chestNotificationActive = false;
+    }
+    InitializeCheckList = {
+        {"StarterKit", Bind(this, &LevelController::CheckStarterKit)},
+        {"DailyGift", Bind(this, &LevelController::CheckDailyGift), 0, {"StarterKit"}},
+        {"Anim", Bind(this, &LevelController::EnterAnimation)},
+        {"Rate", Bind(this, &LevelController::CheckRatePopup)},
+    };
+    std::ranges::move(modeChecks, std::back_inserter(InitializeCheckList));
+    InitializeCheckList.emplace_back("Tutorial", std::move(tutorials));
+    InitializeCheckList.emplace_back("Notifications", Bind(this, &LevelController::CheckNotifications));
+    InitializeCheckList.emplace_back("Game", Bind(this, &LevelController::GameStart));
+    LaunchCheckList(false, -1);
 }
 
 GCCheckParameters LevelController::ParametersOf(int id) {

@@ -26,8 +26,7 @@ struct GEvent_GC_InitializeSatelites : GEvent<GEvent_GC_InitializeSatelites> {};
 /// What the controllers of both modes share; they derive from it through `GameController_Template`, and call its steps
 /// from their own. A level runs a list of checks, is played, and ends on a route that the game's settings choose:
 ///
-///     InitializeCheckList = {{"StarterKit", Bind(this, &Mode::CheckStarterKit)}, ...};
-///     LaunchCheckList(false, -1);   // ends in GameStart
+///     LaunchLevelChecks({{"Streak", Bind(this, &Mode::CheckStreak)}}, tutorials);   // ends in GameStart
 ///     LevelFinished();              // when it is solved
 ///     Post_LevelFinished();         // when the popups that follow have closed
 class LevelController : public BackToExitWindow {
@@ -64,6 +63,9 @@ public:
     static void Initialize_GC_Satellites();
     /// Notes that check `id` is over and whether it happened, then runs the next.
     void LaunchCheckList(bool b, int id);
+    /// Starts the list of every level: the starter kit, the daily gift, the enter animation and the rate prompt, then
+    /// the mode's own checks, its tutorials, the notifications and the start of play.
+    void LaunchLevelChecks(std::vector<GCCheckListItem> modeChecks, GCCheckListDelegate tutorials);
     virtual void GameStart(const GCCheckParameters& /*p*/) {}
 
     void CheckStarterKit(const GCCheckParameters& p);

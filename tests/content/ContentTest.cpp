@@ -47,6 +47,12 @@ TEST(Content, FaultsAreNamedByLanguageRowAndReason) {
                       "FR, Corvel row 4: Nunito-Black has no glyph for 海"}));
     EXPECT_THAT(WordTableFaults(LanguageId::French),
                 testing::ElementsAre("FR, word row 3: the wheel cannot spell TAS", "FR, word row 3: ETAT comes twice"));
+
+    // An id of the order that has no row is named by the reader, which leaves it out of the order.
+    UseSmallPuzzles("1,2,3:4,99;6,21:8");
+    (void)OrderFaults(LanguageId::English);
+    EXPECT_THAT(reports.Errors(), IsSupersetOf({"La Tabla: EN de parametros no tiene el id 99",
+                                                "La Tabla del Corvel: EN de parametros no tiene el id 21"}));
 }
 
 TEST(Content, EveryListedPictureIsBaked) {

@@ -6,6 +6,7 @@
 
 #include "core/image_dictionary/ImageDictionary.h"
 #include "core/sound/SoundStoreSettings.h"
+#include "engine/resources/TextFile.h"
 #include "game/puzzle_tables/ScriptableBBDD.h"
 #include "platform/Folders.h"
 #include "tests/content/ContentFaults.h"
@@ -47,6 +48,18 @@ TEST(Content, FaultsAreNamedByLanguageRowAndReason) {
                       "FR, Corvel row 4: Nunito-Black has no glyph for 海"}));
     EXPECT_THAT(WordTableFaults(LanguageId::French),
                 testing::ElementsAre("FR, word row 3: the wheel cannot spell TAS", "FR, word row 3: ETAT comes twice"));
+
+    // An id of the order that has no row is named by the reader, which leaves it out of the order.
+    UseSmallPuzzles("1,2,3:4,99;6,21:8");
+    (void)OrderFaults(LanguageId::English);
+    EXPECT_THAT(reports.Errors(), IsSupersetOf({"La Tabla: EN de parametros no tiene el id 99",
+                                                "La Tabla del Corvel: EN de parametros no tiene el id 21"}));
+
+    Resources::Provide(
+        "Localization_Template",
+        std::make_shared<TextFile>("KEY,EN,ES,FR,DE,PT,RU\n<YES>,Yes,Sí,Oui,Ja,Sim,Да\n<NO>,No,No,,Nein,Não,Нет\n"));
+    EXPECT_THAT(TextFaults(LanguageId::French), testing::Contains("FR, text <NO>: it is missing"));
+    EXPECT_THAT(TextFaults(LanguageId::Spanish), testing::Not(testing::Contains(testing::HasSubstr("<NO>"))));
 }
 
 TEST(Content, EveryListedPictureIsBaked) {

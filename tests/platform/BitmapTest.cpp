@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
 
 #include "platform/Bitmap.h"
 
@@ -18,6 +19,32 @@ TEST(Bitmap, SurvivesAPngWithItsAlpha) {
     EXPECT_EQ(Bitmap::Measure(png), glm::ivec2(3, 2));
     ASSERT_TRUE(decoded);
     EXPECT_TRUE(std::ranges::equal(decoded->Pixels(), picture.Pixels()));
+}
+
+TEST(Bitmap, DecodesAJpeg) {
+    // Red on the left, blue on the right.
+    std::vector<uint8_t> straight;
+    for (int pixel = 0; pixel < 24 * 16; ++pixel) {
+        const bool left = pixel % 24 < 12;
+        straight.insert(straight.end(), {uint8_t(left ? 255 : 0), 0, uint8_t(left ? 0 : 255)});
+    }
+    std::string jpeg;
+    const auto append = [](void* target, void* data, int count) {
+        static_cast<std::string*>(target)->append(static_cast<const char*>(data), count);
+    };
+    ASSERT_TRUE(stbi_write_jpg_to_func(append, &jpeg, 24, 16, 3, straight.data(), 95));
+
+    const std::optional<Bitmap> decoded = Bitmap::Decode(jpeg);
+    EXPECT_EQ(Bitmap::Measure(jpeg), glm::ivec2(24, 16));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->Size(), glm::ivec2(24, 16));
+    const Pixel left = decoded->At(2, 8);
+    const Pixel right = decoded->At(21, 8);
+    EXPECT_GT(left.r, 230);
+    EXPECT_LT(left.b, 25);
+    EXPECT_GT(right.b, 230);
+    EXPECT_LT(right.r, 25);
+    EXPECT_EQ(left.a, 255);
 }
 
 TEST(Bitmap, RefusesWhatIsNoPicture) {

@@ -15,7 +15,12 @@ namespace {
 /// The toast lies in the band kept for the banner, where it covers nothing that must be read or pressed.
 constexpr float bandGap = 14;
 constexpr float rowHeight = 400;
+/// Room enough beside a speech for a toast of one line.
+constexpr float sideRoom = 760;
+/// Above a speech, the toast keeps clear of the round buttons at the sides of the screen.
+constexpr float liftedWidth = 700;
 
+/// The bubbles of tutorials (`AddSpeechBubble`) that are showing.
 void FindSpeech(const Node& node, std::vector<const Node*>& found) {
     for (const Node& child : node.Children()) {
         if (!child.IsActiveInHierarchy()) continue;
@@ -23,11 +28,6 @@ void FindSpeech(const Node& node, std::vector<const Node*>& found) {
         FindSpeech(child, found);
     }
 }
-
-/// Room enough beside a speech for a toast of one line.
-constexpr float sideRoom = 760;
-/// Above a speech, the toast keeps clear of the round buttons at the sides of the screen.
-constexpr float liftedWidth = 700;
 
 /// Only a tutorial's speech may lie in that band too: the toast then takes the band beside it, or stands above it.
 class ClearOfSpeech : public Component {

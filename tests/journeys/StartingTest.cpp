@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "platform/Files.h"
 #include "tests/support/Journey.h"
 
@@ -5,6 +7,11 @@ namespace corvel {
 namespace {
 
 using Starting = Journey;
+
+Rect BoxOf(const Json& seen) {
+    const Json::Array box = seen["rect"].AsArray();
+    return Rect::FromSize(Vec2(box[0].AsDouble(), box[1].AsDouble()), Vec2(box[2].AsDouble(), box[3].AsDouble()));
+}
 
 TEST_F(Starting, ANewPlayerIsWelcomedOnce) {
     Launch();
@@ -100,6 +107,38 @@ TEST_F(Starting, SavesFullOfNonsenseStillLeadToTheMenuAndAreWrittenOver) {
     Launch();
     WaitForScene("CorvelGame");
     EXPECT_EQ(Saves()["profile"]["currentRank"].AsInteger(), 2);
+}
+
+TEST_F(Starting, TheQuitToastHidesNothingThatMustBeReadOrPressed) {
+    const auto expectClear = [this](const std::string& where) {
+        for (const auto [width, height] : {std::pair{540, 960}, {960, 540}, {720, 960}}) {
+            Resize(width, height);
+            Wait(1);
+            Back();
+            WaitForText("again to quit");
+            Wait(0.5);
+            const Json screen = Ask("look");
+            Rect toast;
+            for (const Json& text : screen["texts"].AsArray()) {
+                if (text["text"].AsString().find("again to quit") != std::string::npos) toast = BoxOf(text);
+            }
+            for (const char* list : {"targets", "texts"}) {
+                for (const Json& seen : screen[list].AsArray()) {
+                    // The version line in the menu's corner of the banner band is no loss for three seconds.
+                    const bool mayHide = seen["name"].AsString() == "Version";
+                    if (mayHide || seen["text"].AsString().find("again to quit") != std::string::npos) continue;
+                    EXPECT_FALSE(toast.Overlaps(BoxOf(seen)))
+                        << where << " at " << width << "x" << height << ": " << seen["name"].AsString();
+                }
+            }
+            Wait(3.5);
+        }
+    };
+    LaunchToMenu();
+    expectClear("the menu");
+    Tap("Play");
+    WaitForText("Which word links the two pictures?");
+    expectClear("the first level");
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ constexpr float tiltFromTheRight = 140;
 /// Leaves the board as it is, since any key will do. The level's opening aims the hand.
 void AddFirstLetterTutorial(Node& scene) {
     const TutorialView view(scene, "InitTutorial");
-    const kit::Place place = kit::Bottom({1000, 156}, {0, 34}).Wide(kit::Bottom({1500, 150}, {0, 30}));
+    // Wide, it lies under the keys, and leaves the quit toast room at its side.
+    const kit::Place place = kit::Bottom({1000, 156}, {0, 34}).Wide(kit::Bottom({900, 150}, {470, 30}));
     view.AddSpeech("<TUTORIAL_FIRST_LETTER>", place);
     view.AddHand();
 }

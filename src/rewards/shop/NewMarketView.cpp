@@ -13,7 +13,8 @@
 namespace corvel {
 namespace {
 
-const kit::SheetSize sheetSize{{920, 1420}, Vec2(1700, 800)};
+/// Upright, the first bundle shows whole, and the title stays clear of the coin counter.
+const kit::SheetSize sheetSize{{920, 1480}, Vec2(1700, 800)};
 constexpr float rowHeight = 216;
 /// The strip of extras that a bundle has under its coins.
 constexpr float extrasHeight = 112;

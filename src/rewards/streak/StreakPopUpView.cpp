@@ -30,7 +30,8 @@ kit::Place TilePlace() {
 Text& AddBeeCount(Node& parent, const kit::Place& place) {
     Node& node = kit::AddNode(parent, "Bees", place);
     kit::AddPicture(node, "emoji/honeybee");
-    return kit::AddPill(node, "", kit::pink.face, kit::At({0.5F, 0}, {84, 56}, {0, -8}), 40).label;
+    // Large enough to read after the badge has shrunk to rest.
+    return kit::AddPill(node, "", kit::pink.face, kit::At({0.5F, 0}, {96, 64}, {0, -10}), 48).label;
 }
 
 void AddBeeBadge(Node& parent, StreakSlate& slate) {

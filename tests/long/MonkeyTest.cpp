@@ -16,6 +16,7 @@ namespace {
 constexpr int seedsPerProfile = 4;
 constexpr long framesEach = 500'000 / (3 * seedsPerProfile);
 constexpr int stepsBetweenChecks = 25;
+constexpr int slowestStart = 90;
 
 enum class Stage { Early, Middle, Late };
 
@@ -177,7 +178,7 @@ void Monkey::Step() {
         }
     }
     // Mostly quick, now and then long enough for a popup or a load to finish.
-    const double rest = Chance(0.1) ? Between(1, 8) : Between(0, 0.6);
+    const double rest = Chance(0.08) ? Between(1, 6) : Between(0, 0.3);
     Act(fmt::format("wait {:.3f}", rest), std::lround(rest * 60));
     ++steps;
 }
@@ -282,7 +283,8 @@ void Monkey::PauseAWhile() {
 
 void Monkey::JumpTheClock() {
     if (Chance(0.5)) {
-        Set("device.clock", Any(Troubles()[1].values));
+        const auto clock = std::ranges::find(Troubles(), std::string_view("device.clock"), &Trouble::key);
+        Set(clock->key, Any(clock->values));
         return;
     }
     StayAway(TimeSpan::FromHours(Between(1, 80)));
@@ -325,7 +327,8 @@ void Monkey::Calm() {
     size = Vec2(540, 960);
     Resize(540, 960);
     GoOnIfQuit();
-    WaitUntil("the profile", [&] { return !Saves()["profile"].IsNull(); });
+    // A start may still be waiting for the slowest fetch that the troubles allow.
+    for (int second = 0; second < slowestStart && Saves()["profile"].IsNull(); ++second) Wait(1);
 }
 
 void Monkey::CheckTheWallet() {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
 #include <optional>
 #include <random>
 #include <set>
@@ -144,7 +146,12 @@ private:
                     }
                     return items;
                 }
-                if (value.IsInteger()) return -value.AsInteger() * (1 + Below(1000));
+                if (value.IsInteger()) {
+                    // Turned round and made larger, as far as that stays a number.
+                    const std::int64_t number = value.AsInteger();
+                    if (number == std::numeric_limits<std::int64_t>::min()) return 0;
+                    return std::abs(number) < std::int64_t{1} << 50 ? -number * (1 + Below(1000)) : -number;
+                }
                 return Any(strangers);
             case 2: return Json::Array{value, value};
             default: return Any(strangers);
@@ -441,8 +448,12 @@ protected:
         const std::filesystem::path program = folder / "bin" / "corvel-drive";
         if (!Files::Exists(program)) {
             Files::MakeFolder(folder / "bin");
-            std::filesystem::create_hard_link(
-                std::filesystem::read_symlink("/proc/self/exe").replace_filename("corvel-drive"), program);
+            const std::filesystem::path original =
+                std::filesystem::read_symlink("/proc/self/exe").replace_filename("corvel-drive");
+            // A symbolic link would not do: the program finds its assets from its real path.
+            std::error_code apart;
+            std::filesystem::create_hard_link(original, program, apart);
+            if (apart) std::filesystem::copy_file(original, program);
         }
         std::filesystem::remove_all(folder / "data");
         ChildProcess game(program.string(), {"--data", (folder / "data").string(), "--set", "drive.measure=false"},

@@ -55,6 +55,9 @@ const std::vector<Trouble>& Troubles() {
         {"device.auto_rotate", {true, false}},
         {"device.upside_down", {false, true}},
         {"time.outcome", {"ok", "fail", "silent"}},
+        // Nothing answers on that port: the connection is refused at once.
+        {"time.source", {"stand-in", "http://127.0.0.1:1/"}},
+        {"remote.source", {"remote_config.json", "http://127.0.0.1:1/remote"}},
         {"remote.outcome", {"ok", "fail", "cancel", "refuse_defaults"}, {"RC: LAST_APP_VERSION DOES NOT EXIST"}},
         {"remote.seconds", {0, 4, 60}},
         {"dependencies.available", {true, false}, {"Could not resolve all ServiceCore dependencies"}},

@@ -81,6 +81,7 @@ const std::vector<Trouble>& Troubles() {
 }
 
 constexpr const char* languages[] = {"en", "es", "de", "fr", "pt", "ru"};
+constexpr const char* languageNames[] = {"English", "Spanish", "German", "French", "Portuguese", "Russian"};
 constexpr int sizes[][2] = {{540, 960}, {960, 540}, {600, 800}, {800, 600}, {720, 1600}, {360, 640}, {1024, 768}};
 
 /// Plays the game as a restless child would, in a world where anything may go wrong, and checks as it goes that
@@ -299,9 +300,13 @@ void Monkey::ChangeLanguage() {
     if (!CanTap("Settings")) return;
     Act("tap Settings", 2);
     Act("wait 0.5", 30);
-    for (int turn = Below(6); turn > 0 && CanTap("Next"); --turn) Act("tap Next", 2);
+    // The strip shows a few languages at a time.
+    const std::string language = languageNames[Below(std::size(languageNames))];
+    for (int turn = 0; turn < 6 && !CanTap(language) && CanTap("Next"); ++turn) Act("tap Next", 2);
+    if (CanTap(language)) Act("tap " + language, 2);
     Act("wait 0.5", 30);
-    if (Chance(0.7)) Act("back", 1);
+    if (Chance(0.3)) return;
+    Act(Chance(0.5) && CanTap("Close") ? "tap Close" : "back", 2);
 }
 
 void Monkey::MakeTrouble() {

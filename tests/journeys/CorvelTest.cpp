@@ -232,6 +232,20 @@ TEST_F(Corvel, AChangeOfLanguageStartsTheTileAgain) {
     WaitForPopup("PopUpWin");
 }
 
+TEST_F(Corvel, TheTileStartsAgainAlsoWhenTheNextLevelOpensUnderTheSettings) {
+    PostponeGift();
+    Reach(9);
+    Solve();
+    Tap("Continue");
+    Tap("Settings");
+    WaitForPopup("SettingsPopUp");
+    Wait(4);
+    Tap("Spanish");
+    Tap("Close");
+    WaitForText("Nivel 6");
+    EXPECT_EQ(Answer(), "AGUA");
+}
+
 TEST_F(Corvel, TheLargestBoardFitsEveryWindow) {
     Reach(3);
     ResumeWith("ЖУРНАЛИСТ", "ЩУРНАЛИСТШЮЁЙЫ");

@@ -69,6 +69,13 @@ TEST_F(Starting, TheBackKeyQuitsOnlyWhenPressedTwiceInThreeSecondsWithNoPopupOpe
     EXPECT_FALSE(CanTap("AcceptCookies"));
 }
 
+TEST_F(Starting, TheBackKeyOnTheSplashIsNoError) {
+    Launch();
+    Wait(0.1);
+    Back();
+    WaitForScene("Menu");
+}
+
 TEST_F(Starting, AProfileOfTheOldLayoutIsUpgradedOnce) {
     WriteSave("ProfileFile.dat", Json::Parse(R"({"Saveable": true, "FirstSave": true,
         "Settings": {"ChosenLanguage": 34}, "Currency": {"_keys": ["Money"], "_values": [777]},

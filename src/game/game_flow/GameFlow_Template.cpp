@@ -86,7 +86,9 @@ void GameFlow_Template::OnCreate() {
 }
 
 void GameFlow_Template::OnFrame() {
-    if (Input::KeyWentDown(Key::Back) && !NoAndroidBack) OnAndroidBackButtonPress.Raise(PopUp::IsAnyPopUpActive());
+    if (!Input::KeyWentDown(Key::Back) || NoAndroidBack) return;
+    // On the splash the popups may not have started: then none is open, which is no error to report.
+    OnAndroidBackButtonPress.Raise(PopUp::i() && PopUp::IsAnyPopUpActive());
 }
 
 void GameFlow_Template::OnPause(bool paused) {

@@ -36,6 +36,8 @@ void PlayCorvel(Player& player) {
 }  // namespace
 
 void TeachCorvelMode(Player& player) {
+    // A picture that was tapped large covers the keyboard until it is tapped again.
+    player.OnSight("ClosePicture");
     player.OnScene(CORVEL_GAMESCENE, PlayCorvel);
 }
 

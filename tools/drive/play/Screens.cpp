@@ -20,6 +20,7 @@ void TeachScreens(Player& player) {
     player.OnScene("Menu", Player::Tapping({"Start", "Play"}));
     player.OnScene("LevelsMenu", CrossMap);
     player.OnPopup("Rate", Player::Tapping({"No"}));
+    player.OnPopup("TestPurchase", Player::Tapping({"No"}));
     player.OnPopup(PopUp::CHEST_ADV_POPUP, Player::Tapping({"Collect", "OpenChest"}));
     player.OnPopup(PopUp::ROULETTE_ADV_POPUP, Player::Tapping({"Claim", "Spin"}));
     player.OnPopup(PopUp::STREAK_ADV_POPUP, Player::Tapping({"Play"}));

@@ -1,5 +1,6 @@
 #include "game/game_flow/level/InGameUIController_Template.h"
 
+#include "engine/scene/Scenes.h"
 #include "game/game_flow/GameFlow_Template.h"
 #include "game/game_flow/ports/AdsPort.h"
 #include "game/game_flow/ports/QuestsPort.h"
@@ -18,7 +19,10 @@ void ShowBanner() {
 
 void InGameUIController_Template::ShowSettings() {
     if (PopUp::IsAnyPopUpActive()) return;
-    const SettingsPopUpAdvanceConfig options(Bind(this, &InGameUIController_Template::OnCloseSettingsPanel));
+    // The next level may open under the settings, with a controller of its own: the one there when they close answers.
+    const SettingsPopUpAdvanceConfig options([](bool languageChanged) {
+        if (auto* headsUp = Scenes::Find<InGameUIController_Template>()) headsUp->OnCloseSettingsPanel(languageChanged);
+    });
     PopUp::ShowAdvancedPopUp(PopUp::SETTINGS_ADV_POPUP, options);
 }
 

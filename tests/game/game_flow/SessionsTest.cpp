@@ -76,9 +76,7 @@ TEST_P(AfterTheLastLevel, PlayGoesOnWithRandomLevels) {
 
 TEST_F(Sessions, WithNothingToPlayTheMenuOpens) {
     StartGame();
-    // Without tables for the language, not even the Corvel rows can stand in for the order.
     UseSmallPuzzles("99");
-    Localization::ChangeLanguage(LanguageId::Italian);
     Play(1);
     EXPECT_TRUE(Flow().IsMenuScene());
     EXPECT_TRUE(Session().NewSession);

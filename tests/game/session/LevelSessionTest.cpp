@@ -96,7 +96,6 @@ TEST_F(Session, ARandomLevelsModeFollowsTheExperience) {
 
 TEST_F(Session, WithNothingToPlayItStaysFresh) {
     UseSmallPuzzles("");
-    Localization::ChangeLanguage(LanguageId::Italian);
     EXPECT_FALSE(session->StartSession(1, 1, 1, false));
     EXPECT_TRUE(session->NewSession);
     EXPECT_THAT(reports.Errors(), testing::Contains(testing::HasSubstr("cannot be started")));

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "core/remote_config/RemoteConfigManager.h"
 #include "core/util/Trace.h"
 #include "game/profile/Profile.h"
@@ -66,22 +64,15 @@ std::string ReorderDic::GetRCString1(const std::string& lang) {
 }
 
 ReorderDic::Order ReorderDic::GenerateLanguage(const std::string& lang) {
-    Order order;
     if (GetRCString1(lang).empty()) {
         Trace::LogErrorFormat(
             "Reorder: para Lenguaje {0} No encuentro La string de reordenamiento 1 o está vacía. "
             "Pongo lista por defecto: 1-200.\nEsto no debería afectar al gameplay",
             lang);
-        order = default_list();
-    } else {
-        const auto profile = Profile::instance();
-        order = profile && profile->OnlyCorvelGame() ? GenerateListCorvelOnly(lang) : GenerateList(lang);
+        return default_list();
     }
-    // An order without a single puzzle would leave the player nothing to play: every Corvel row in turn stands in.
-    if (std::ranges::none_of(order, &LevelParameters::HasPuzzle)) {
-        if (Order rows = GenerateListCorvelOnly(lang); !rows.empty()) return rows;
-    }
-    return order;
+    const auto profile = Profile::instance();
+    return profile && profile->OnlyCorvelGame() ? GenerateListCorvelOnly(lang) : GenerateList(lang);
 }
 
 ReorderDic::Order ReorderDic::GenerateList(const std::string& lang) {

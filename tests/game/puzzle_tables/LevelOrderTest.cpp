@@ -70,15 +70,14 @@ TEST(LevelOrder, AnswersAtItsEdges) {
     for (const int id : {0, -2, -3, 9}) EXPECT_FALSE(DBReader::GetRelativeLevelAndTile(id)) << id;
 }
 
-TEST(LevelOrder, ThatGivesNoPuzzleGivesWayToEveryCorvelRowInTurn) {
+TEST(LevelOrder, WithoutPuzzlesHasNoTileAndNoRandomLevel) {
     const CapturedReports reports;
-    for (const char* text : {"", "x", "99:x"}) {
+    for (const auto& [text, levels] : {std::pair{"", 200}, {"x", 0}}) {
         UseSmallPuzzles(text);
-        EXPECT_EQ(OrderInShort(),
-                  "1:A1 1:A2 1:A3 1:A4 1:A5 2:A6 2:A7 2:A8 2:A9 2:A10 3:A11 3:A12 3:A13 3:A14 3:A15 4:A16 4:A17 4:A18 "
-                  "4:A19 4:A20")
-            << text;
-        EXPECT_TRUE(NO_DBREADER::GetRandomCorvelLevel()) << text;
+        EXPECT_EQ(DBReader::GetMaxLevel(), levels);
+        EXPECT_EQ(DBReader::GetMaxTile(), 0);
+        EXPECT_FALSE(NO_DBREADER::GetRandomCorvelLevel());
+        EXPECT_FALSE(NO_DBREADER::GetRandomWordGameLevel());
     }
     EXPECT_THAT(reports.Errors(), Contains(StartsWith("Reorder: para Lenguaje EN No encuentro")));
 }

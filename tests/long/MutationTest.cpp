@@ -180,7 +180,15 @@ protected:
             started = scene == "Menu" || scene == "LevelsMenu" || scene == "CorvelGame" || scene == "Game";
         }
         ASSERT_TRUE(started) << "the start hangs in the scene " << Scene();
-        Play(levels);
+        if (const Json played = Try("play " + std::to_string(levels)); played.Find("error")) {
+            // An order that names no puzzle leaves nothing to play: the game must say so, and stay where it can be
+            // left.
+            const std::vector<std::string> errors = TakeErrors();
+            EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("there is no other to play")))
+                << played["error"].AsString();
+            EXPECT_THAT(Scene(), testing::AnyOf("Menu", "LevelsMenu"));
+            for (const std::string& error : errors) reported.insert(error.substr(0, error.find('\n')));
+        }
         Kill();
     }
 

@@ -52,6 +52,8 @@ void Profile_Template::OnAfterDeserialize() {
     VersionCode = SavedCount(VersionCode, -1);
     unlockTileAnimation = SavedCount(unlockTileAnimation, -1);
     for (const auto& [event, count] : analyticsCount) analyticsCount.At(event) = SavedCount(count);
+    // Nothing in the game spends below zero, so a negative balance can only be a spoilt save.
+    for (const auto& [key, amount] : Currency) Currency.At(key) = SavedCount(amount);
 }
 
 }  // namespace corvel

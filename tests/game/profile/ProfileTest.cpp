@@ -65,11 +65,14 @@ TEST_F(ProfileTest, NonsenseInTheFileLocksNoOneOut) {
         "Settings": {"ChosenLanguage": 900, "_masterSoundVolume": 40},
         "_LevelHistory": [null, {"Beated": 1, "Parameters": {"ID": -3}, "_sessionFinished_binary": -1}],
         "_sale": {"_typeOfSale": 9, "_expiryDate": -1},
+        "Currency": {"_keys": ["Money", "Hint"], "_values": [-500, 3]},
         "Quests": {"_CurrentLevelsQuest": null, "_ActiveQuestList": [null, {"_ID": 2}], "list_rush": [null]}})");
 
     EXPECT_EQ(profile->VersionCode, -1);
     EXPECT_EQ(profile->Settings.ChosenLanguage, LanguageId::English);
     EXPECT_EQ(profile->Settings.MasterSoundVolume(), 1);
+    EXPECT_EQ(profile->Currency.At("Money"), 0);
+    EXPECT_EQ(profile->Currency.At("Hint"), 3);
     EXPECT_EQ(profile->GetNextLevel_ID(true), 1);
     profile->SetCurrentExp(profile->CurrentExp() + 1);
     EXPECT_EQ(profile->CurrentRank(), 2);

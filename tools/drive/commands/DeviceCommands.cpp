@@ -70,8 +70,10 @@ void AddDeviceCommands(Driver& driver) {
     driver.Add("quit", Quit);
     driver.Add("files", DiskSteps);
 
-    Files::Intercept([](FileOperation, const Files::Path& path) {
-        if (disk.steps++ >= disk.stop) throw FileError("the game was killed before it could reach " + path.string());
+    // A killed game reads nothing either, but what it would have read makes no difference to the disk.
+    Files::Intercept([](FileOperation operation, const Files::Path& path) {
+        if (disk.steps++ >= disk.stop && operation != FileOperation::Read)
+            throw FileError("the game was killed before it could change " + path.string());
     });
 }
 

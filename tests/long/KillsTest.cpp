@@ -110,6 +110,7 @@ TEST_P(Kills, AStartHasTheLastSavedProgressAndPaysNoLevelTwice) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         GoToBoard();
         const size_t wonBefore = LevelsWon(Note());
+        const Json playBefore = LastSaved("SessionFile.dat")["_sessionStarted_binary"];
         ASSERT_THAT(TakeErrors(), testing::IsEmpty());
         const std::string done = GoOn();
         SCOPED_TRACE(done);
@@ -138,6 +139,10 @@ TEST_P(Kills, AStartHasTheLastSavedProgressAndPaysNoLevelTwice) {
                 << "one play of level " << level["Parameters"]["ID"].AsInteger() << " is in the history twice";
         }
         ASSERT_GE(history.size(), wonBefore) << "levels won before the disk stopped were lost";
+        // A play that was saved goes on, or is in the history.
+        if (!playBefore.IsNull() && Saves()["session"]["_sessionStarted_binary"] != playBefore) {
+            EXPECT_TRUE(plays.contains(playBefore.AsInteger())) << "the level that was being played was lost";
+        }
         ASSERT_GE(history.size(), LevelsWon(saved));
         for (size_t index = 0; index < LevelsWon(saved); ++index) {
             EXPECT_EQ(history[index], saved["_LevelHistory"].AsArray()[index]) << "history entry " << index;

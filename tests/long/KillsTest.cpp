@@ -57,7 +57,7 @@ protected:
             Ask("files " + std::to_string(steps + more));
             done = "the disk stopped after " + std::to_string(more) + " steps, ";
         }
-        switch (Between(0, 3)) {
+        switch (Between(0, 4)) {
             case 0:
                 done += "a level was won";
                 PlayOne();
@@ -70,6 +70,13 @@ protected:
             case 2:
                 done += "letters were placed";
                 PlaceSomeLetters();
+                break;
+            case 3:
+                // Going to the background saves.
+                done += "letters were placed and the game was sent away and back";
+                PlaceSomeLetters();
+                Pause();
+                Resume();
                 break;
             default:
                 done += "a level was won and letters placed in the next";

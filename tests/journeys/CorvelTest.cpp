@@ -128,6 +128,16 @@ TEST_F(Corvel, ALevelIsResumedAsItWasLeftAndAWonOneIsNot) {
     EXPECT_EQ(Saves()["profile"]["currentExp"].AsInteger(), 3);
 }
 
+TEST_F(Corvel, TheFirstLevelsTutorialDoesNotHoldBackTheVerdictOnARowFilledBeforeAKill) {
+    Reach(1);
+    Solve();
+    // Going away saves the row while its last key is still flying.
+    Pause();
+    Kill();
+    Launch();
+    WaitForPopup("PopUpWin");
+}
+
 TEST_F(Corvel, HintsAreOwnedOnesFirstAndMendAWrongRow) {
     Reach(3);
     ResumeWith("PLANET", "TENAL");

@@ -56,6 +56,13 @@ public:
 
     std::string SAVE_FILE() const override { return fileName; }
 
+    static Json Read(const std::string& fileName) {
+        const auto read = TryReadFile(fileName, [](const Json& json) -> std::shared_ptr<SavedRecord> {
+            return std::make_shared<WrittenRecord>("", json);
+        });
+        return read ? static_cast<WrittenRecord&>(*read).record : Json();
+    }
+
 private:
     Json Serialize() override { return record; }
 
@@ -107,6 +114,11 @@ void Journey::WriteSave(const std::string& fileName, const Json& record) {
     Folders::SetData(DataFolder());
     Folders::Prepare();
     WrittenRecord(fileName, record).Save();
+}
+
+Json Journey::ReadSave(const std::string& fileName) {
+    Folders::SetData(DataFolder());
+    return WrittenRecord::Read(fileName);
 }
 
 void Journey::Quit() {

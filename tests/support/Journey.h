@@ -34,6 +34,8 @@ protected:
     std::filesystem::path DataFolder() const { return folder / "data"; }
     /// Replaces a save and its twin, for the next launch to find.
     void WriteSave(const std::string& fileName, const Json& record);
+    /// The record in that one file, decrypted; null if it cannot be read.
+    Json ReadSave(const std::string& fileName);
 
     // Coming and going.
 

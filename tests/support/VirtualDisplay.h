@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #include "tests/support/ChildProcess.h"
 
@@ -16,6 +17,9 @@ public:
         setenv("DISPLAY", (":" + *number).c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
     }
+
+    /// Asks a window, by its X id in decimal, to close, as the button on its title bar would.
+    static void AskToClose(const std::string& window);
 
 private:
     // The shell stops the server when its input ends, so not even a crash leaves one behind.

@@ -42,7 +42,8 @@ Driver::Driver(const Flags& flags) : game(WithFixedSeed(flags)), hand([this] { R
     sdk::Calls::RecordLog();
     Screen::SetSize(flags.size.value_or(defaultSize));
     Device::Simulate();
-    Display::SetMeasuring(Settings::Flag("drive.measure", true));
+    timing = Settings::Flag("drive.measure", true);
+    Display::SetMeasuring(timing);
     game.Start();
     RunFrame();
 }
@@ -82,7 +83,7 @@ void Driver::RunFrame() {
     const auto start = std::chrono::steady_clock::now();
     game.Tick(1.0 / Time::framesPerSecond);
     const std::chrono::duration<float, std::milli> taken = std::chrono::steady_clock::now() - start;
-    if (runs) frameTimes.push_back(taken.count());
+    if (runs && timing) frameTimes.push_back(taken.count());
 }
 
 void Driver::Wait(double seconds) {
@@ -103,6 +104,7 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
 }
 
 std::vector<float> Driver::TakeFrameTimes() {
+    timing = true;
     return std::exchange(frameTimes, {});
 }
 

@@ -40,7 +40,8 @@ public:
     /// Runs frames until `condition` holds, testing it ten times a second. False if `seconds` were not enough.
     bool WaitUntil(const std::function<bool()>& condition, double seconds);
 
-    /// How long each frame since the last call took, in milliseconds.
+    /// How long each frame since the last call took, in milliseconds. With the setting "drive.measure" false, frames
+    /// are timed only from the first call on.
     std::vector<float> TakeFrameTimes();
 
 private:
@@ -48,6 +49,7 @@ private:
     Hand hand;
     std::map<std::string, Command> commands;
     std::vector<float> frameTimes;
+    bool timing = true;
 };
 
 }  // namespace corvel::drive

@@ -151,9 +151,10 @@ void GameFlow_Template::SessionDispose(bool /*noUI*/, bool /*fromMenu*/,
     if (session->PlayerWon() || GB_MergeWhenLoseBehaviour() == MergeWhenLoseGameBehaviourEnum::MergeBenefits) {
         Profile->MergeSessionResults(*session, WinButton_Reference_Position);
     }
-    session->DeleteFiles();
     StoreSession();
     SaveChangedProfile();
+    // Only once the profile holds the level: a kill in between would otherwise lose the level and its session both.
+    session->DeleteFiles();
 }
 
 void GameFlow_Template::SessionDiscard(bool Store) {

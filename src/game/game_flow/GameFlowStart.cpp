@@ -75,6 +75,20 @@ void GameFlow_Template::LoadProfile() {
     }
     if (VersionCode() != -1 && VersionCode() != Profile->VersionCode) CheckVersion();
     if (!Profile->FirstSave) Profile->Save();
+    DropMergedSession();
+}
+
+void GameFlow_Template::DropMergedSession() {
+    // A kill after a level reached the history, and before its session was removed, leaves that session behind.
+    if (!CurrentSession || CurrentSession->NewSession) return;
+    const auto& history = Profile->LevelHistory();
+    const bool merged = std::ranges::any_of(history, [this](const LevelProfile& level) {
+        return level.LevelStarted == CurrentSession->LevelStarted &&
+               level.Parameters.ID == CurrentSession->Parameters().ID;
+    });
+    if (!merged) return;
+    CurrentSession->DeleteFiles();
+    MakeFreshSession();
 }
 
 void GameFlow_Template::CheckVersion() {

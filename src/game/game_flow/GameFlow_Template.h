@@ -48,6 +48,8 @@ public:
     virtual void Initialize(std::shared_ptr<GameBehaviour> myBehaviour, const Action& callback);
     void LoadSession();
     void LoadProfile();
+    /// Forgets a saved session whose level the history holds already, so that it is not merged twice.
+    void DropMergedSession();
     /// Upgrades the profile, version by version, and saves.
     void CheckVersion();
     /// Waits for the splash and what follows it, then calls `FinishSplash`.

@@ -1,5 +1,6 @@
 #include "play/tutorials/TutorialManager.h"
 
+#include <algorithm>
 #include <typeinfo>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "game/profile/Profile.h"
 #include "game/session/LevelSession.h"
 #include "game/session/SessionEvents.h"
+#include "platform/Unicode.h"
 #include "play/PlayEvents.h"
 #include "play/corvel/KeyBoardController.h"
 #include "ui/popups/PopUp.h"
@@ -27,6 +29,15 @@ bool SwipeApplies() {
     const auto session = LevelController::currentSession();
     return !Profile::instance()->IsWordGameTutorialCompleted() && session && !session->IsGameEnded() &&
            std::ssize(session->Words()) <= mostWordsTaught;
+}
+
+/// A row can be full as the level opens, when the game was closed between its last key and the verdict.
+bool IsRowFull() {
+    const auto session = LevelController::currentSession();
+    if (!session || session->Parameters().IsWordGame) return false;
+    const std::vector<KeyData> keys = session->KeyboardCharacters_list();
+    const auto placed = std::ranges::count(keys, true, &KeyData::Selected);
+    return session->FreeChars_list().size() + placed >= ToCodePoints(session->Parameters().Word).size();
 }
 
 void AimAtNextKey(const Tutorial& tutorial) {
@@ -47,6 +58,8 @@ void AimAtNextKey(const Tutorial& tutorial) {
 
 void TutorialManager::CheckTutorials(const GCCheckParameters& p) {
     Tutorial* picked = PickTutorial(p.LevelID);
+    // The verdict on a full row waits for this tutorial, which would wait for a key.
+    if (picked && picked->GetAlias() == INIT_TUTORIAL && IsRowFull()) picked = nullptr;
     if (picked) {
         GEvent_StartTutorial{}.FireEvent();
         if (picked->GetAlias() == INIT_TUTORIAL) AimAtNextKey(*picked);

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -37,8 +38,9 @@ void LoadProfile(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-BENCHMARK(SaveProfile)->RangeMultiplier(10)->Range(100, 10'000)->Complexity()->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadProfile)->RangeMultiplier(10)->Range(100, 10'000)->Complexity()->Unit(benchmark::kMillisecond);
+const std::vector<int64_t> histories{100, 300, 1'000, 3'000, 10'000};
+BENCHMARK(SaveProfile)->ArgsProduct({histories})->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadProfile)->ArgsProduct({histories})->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace corvel

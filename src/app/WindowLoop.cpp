@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
+#include <memory>
 #include <thread>
 
 #include <fmt/format.h>
@@ -14,6 +16,7 @@
 #include "engine/draw/Display.h"
 #include "engine/draw/Screen.h"
 #include "platform/Window.h"
+#include "platform/audio/SpeakerAudio.h"
 #include "sdk/links/LinkOpener.h"
 
 namespace corvel {
@@ -67,12 +70,14 @@ void RunUntilQuit(Application& application, Window& window) {
 
 void PlayInWindow(const Flags& flags) {
     Application application(flags);
+    // The speakers open while the window does: each costs the launch milliseconds.
+    std::future<std::unique_ptr<AudioDevice>> speakers = std::async(std::launch::async, OpenSpeakerAudio);
     Window window({.title = "Corvel", .size = flags.size});
     const OpenDisplay display(window);
     Screen::SetSize(window.PixelSize());
     Device::SetDisplayDotsPerInch(window.DotsPerInch());
     Device::Start();
-    Audio::UseSpeakers();
+    Audio::UseSpeakers(speakers.get());
     sdk::LinkOpener::UseBrowser();
 
     application.Start();

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/MainThread.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
@@ -36,6 +37,7 @@ void Engine::RunFrame(double realSeconds, const Action& present) {
     Call(present);
     Tasks::RunEndOfFrame();
     Lifecycle::DestroyDoomed();
+    Audio::Device().Update();
 }
 
 void Engine::NotifyPause(bool paused) {

@@ -1,7 +1,9 @@
 #include "platform/Bitmap.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <cmath>
 #include <fstream>
 #include <memory>
 
@@ -39,12 +41,94 @@ Pixel Straight(Pixel p) {
     return {scale(p.r), scale(p.g), scale(p.b), p.a};
 }
 
+/// How much each pixel of a row or column of `from` pixels adds to each of `to` pixels that cover the same length. The
+/// weights of each pixel of the result add up to `Taps::one`.
+struct Taps {
+    static constexpr uint32_t one = 1 << 16;
+    struct Span {
+        int first = 0;
+        int count = 0;
+        size_t weights = 0;
+    };
+    std::vector<Span> spans;
+    std::vector<uint32_t> weights;
+
+    Taps(int from, int to) : spans(to) {
+        const double scale = static_cast<double>(from) / to;
+        for (int target = 0; target < to; ++target) {
+            const double begin = target * scale;
+            const double end = std::min((target + 1) * scale, static_cast<double>(from));
+            Span& span = spans[target];
+            span.first = static_cast<int>(begin);
+            span.count = std::max(1, static_cast<int>(std::ceil(end)) - span.first);
+            span.weights = weights.size();
+            uint32_t sum = 0;
+            for (int source = span.first; source < span.first + span.count; ++source) {
+                const double covered = std::min(end, source + 1.0) - std::max(begin, static_cast<double>(source));
+                const auto weight = static_cast<uint32_t>(std::lround(std::max(covered, 0.0) / scale * one));
+                weights.push_back(weight);
+                sum += weight;
+            }
+            // The rounding is made up on the largest weight, so that nothing is darkened or brightened.
+            auto largest = std::max_element(weights.begin() + static_cast<std::ptrdiff_t>(span.weights), weights.end());
+            *largest += one - sum;
+        }
+    }
+};
+
+/// Each pixel of the result is the mean of the area of `source` that it covers. Exact for premultiplied pixels, and
+/// many times quicker than a general filter; only for a picture that grows smaller on both axes.
+void Shrink(const Pixel* source, glm::ivec2 from, Pixel* target, glm::ivec2 to) {
+    const Taps across(from.x, to.x);
+    const Taps down(from.y, to.y);
+    // One row of the result at a time: the rows of `source` that it covers are added up, then narrowed.
+    std::vector<uint32_t> row(static_cast<size_t>(from.x) * channels);
+    for (int y = 0; y < to.y; ++y) {
+        const Taps::Span& rows = down.spans[y];
+        std::ranges::fill(row, 0);
+        for (int i = 0; i < rows.count; ++i) {
+            const uint32_t weight = down.weights[rows.weights + i];
+            const auto* line = &source[static_cast<size_t>(rows.first + i) * from.x].r;
+            for (size_t value = 0; value < row.size(); ++value) row[value] += line[value] * weight;
+        }
+        Pixel* out = target + static_cast<size_t>(y) * to.x;
+        for (const Taps::Span& columns : across.spans) {
+            std::array<uint64_t, channels> sum{};
+            for (int i = 0; i < columns.count; ++i) {
+                const uint64_t weight = across.weights[columns.weights + i];
+                const uint32_t* pixel = &row[static_cast<size_t>(columns.first + i) * channels];
+                for (int c = 0; c < channels; ++c) sum[c] += pixel[c] * weight;
+            }
+            const auto value = [&](int c) {
+                return static_cast<uint8_t>(std::min<uint64_t>((sum[c] + (uint64_t{1} << 31)) >> 32, 255));
+            };
+            *out++ = {value(0), value(1), value(2), value(3)};
+        }
+    }
+}
+
 }  // namespace
 
 Bitmap::Bitmap(glm::ivec2 size, Pixel fill) : size(glm::max(size, 0)), pixels(Index(0, this->size.y), fill) {}
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-    if (!Measure(bytes)) return std::nullopt;
+    const std::optional<glm::ivec2> size = Measure(bytes);
+    if (!size) return std::nullopt;
+    if (!IsPngOrJpeg(bytes)) {
+        // Straight into the bitmap: the pictures of a scene's first frame are mostly WebP, and the launch waits for
+        // them.
+        Bitmap bitmap(*size);
+        auto* target = reinterpret_cast<uint8_t*>(bitmap.pixels.data());
+        const size_t length = bitmap.pixels.size() * channels;
+        if (!WebPDecodeRGBAInto(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), target, length,
+                                size->x * channels)) {
+            return std::nullopt;
+        }
+        for (Pixel& pixel : bitmap.pixels) {
+            if (pixel.a != 255) pixel = Premultiplied(pixel);
+        }
+        return bitmap;
+    }
     const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                           SDL_FreeSurface);
     if (!decoded) return std::nullopt;
@@ -100,6 +184,10 @@ Bitmap Bitmap::Resized(glm::ivec2 newSize) const {
     if (newSize == size) return *this;
     Bitmap result(newSize);
     if (pixels.empty() || result.pixels.empty()) return result;
+    if (newSize.x <= size.x && newSize.y <= size.y) {
+        Shrink(pixels.data(), size, result.pixels.data(), newSize);
+        return result;
+    }
     stbir_resize_uint8_generic(&pixels.data()->r, size.x, size.y, 0, &result.pixels.data()->r, newSize.x, newSize.y, 0,
                                channels, alphaChannel, STBIR_FLAG_ALPHA_PREMULTIPLIED, STBIR_EDGE_CLAMP,
                                STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_LINEAR, nullptr);

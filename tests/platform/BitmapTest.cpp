@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 
@@ -63,6 +65,14 @@ TEST(Bitmap, ShrinksWithoutDarkeningOrAliasing) {
     const Pixel middle = stripes.Resized({8, 8}).At(4, 4);
     EXPECT_NEAR(middle.a, 128, 2);
     EXPECT_EQ(middle.r, middle.a);
+
+    // At any ratio, every pixel of the result weighs the same: an even colour stays exactly as it was.
+    constexpr Pixel glass{40, 80, 120, 200};
+    for (const glm::ivec2 size : {glm::ivec2(573, 960), glm::ivec2(1, 1), glm::ivec2(809, 1919), glm::ivec2(810, 7)}) {
+        const Bitmap shrunk = Bitmap({810, 1920}, glass).Resized(size);
+        EXPECT_EQ(shrunk.Size(), size);
+        EXPECT_TRUE(std::ranges::all_of(shrunk.Pixels(), [&](Pixel pixel) { return pixel == glass; })) << size.x;
+    }
 }
 
 }  // namespace

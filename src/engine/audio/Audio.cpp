@@ -18,7 +18,10 @@ std::unique_ptr<AudioDevice>& ChosenDevice() {
 }  // namespace
 
 bool Audio::UseSpeakers() {
-    std::unique_ptr<AudioDevice> speakers = OpenSpeakerAudio();
+    return UseSpeakers(OpenSpeakerAudio());
+}
+
+bool Audio::UseSpeakers(std::unique_ptr<AudioDevice> speakers) {
     if (!speakers) return false;
     ChosenDevice() = std::move(speakers);
     return true;

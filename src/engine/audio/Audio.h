@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/audio/AudioDevice.h"
 
 namespace corvel {
@@ -10,6 +12,8 @@ class Audio {
 public:
     /// Call it before the first sound is played. False, and silence, on a machine without sound.
     static bool UseSpeakers();
+    /// As `UseSpeakers`, with speakers opened beforehand, perhaps on another thread: null keeps the silence.
+    static bool UseSpeakers(std::unique_ptr<AudioDevice> speakers);
     static void SetPaused(bool paused) { Device().SetPaused(paused); }
 
     static AudioDevice& Device();

@@ -30,6 +30,8 @@ public:
     virtual std::unique_ptr<AudioVoice> MakeVoice() = 0;
     /// Holds every voice where it is while the game is in the background.
     virtual void SetPaused(bool paused) = 0;
+    /// Once a frame: a device may rest while no voice plays.
+    virtual void Update() {}
 };
 
 }  // namespace corvel

@@ -1,7 +1,9 @@
 #include "platform/audio/SpeakerAudio.h"
 
+#include <chrono>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -29,11 +31,17 @@ ALCdevice* OpenDeviceQuietly() {
     return device;
 }
 
+/// Once no voice has played for so long, the device rests: its mixing would keep a core busy on a still screen. Not at
+/// once, so that a run of short sounds does not start and stop it each time.
+constexpr std::chrono::seconds restAfter{3};
+
 /// The open device and the samples uploaded to it. The voices share it, so it closes after the last of them.
 class Mixer {
 public:
     Mixer() : device(OpenDeviceQuietly()), context(device ? alcCreateContext(device, nullptr) : nullptr) {
-        if (context) alcMakeContextCurrent(context);
+        if (!context) return;
+        alcMakeContextCurrent(context);
+        Update();
     }
 
     Mixer(const Mixer&) = delete;
@@ -49,7 +57,30 @@ public:
     }
 
     bool IsOpen() const { return context != nullptr; }
-    void SetPaused(bool paused) { paused ? alcDevicePauseSOFT(device) : alcDeviceResumeSOFT(device); }
+
+    void SetPaused(bool paused) {
+        this->paused = paused;
+        Update();
+    }
+
+    /// A voice that may be playing, until `Sweep` sees that it has stopped.
+    void SetSounding(ALuint source, bool sounding) {
+        if (sounding) {
+            sources.insert(source);
+        } else {
+            sources.erase(source);
+        }
+        Update();
+    }
+
+    void Sweep() {
+        std::erase_if(sources, [](ALuint source) {
+            ALint state = AL_STOPPED;
+            alGetSourcei(source, AL_SOURCE_STATE, &state);
+            return state != AL_PLAYING;
+        });
+        Update();
+    }
 
     ALuint BufferOf(const std::shared_ptr<const WaveFile>& sound) {
         const auto [entry, isNew] = buffers.try_emplace(sound);
@@ -63,9 +94,22 @@ public:
     }
 
 private:
+    void Update() {
+        const auto now = std::chrono::steady_clock::now();
+        if (!sources.empty()) lastSound = now;
+        const bool rest = paused || now - lastSound >= restAfter;
+        if (rest == resting) return;
+        resting = rest;
+        resting ? alcDevicePauseSOFT(device) : alcDeviceResumeSOFT(device);
+    }
+
     ALCdevice* device;
     ALCcontext* context;
     std::map<std::shared_ptr<const WaveFile>, ALuint> buffers;
+    std::set<ALuint> sources;
+    std::chrono::steady_clock::time_point lastSound = std::chrono::steady_clock::now();
+    bool paused = false;
+    bool resting = false;
 };
 
 class SpeakerVoice final : public AudioVoice {
@@ -73,15 +117,22 @@ public:
     explicit SpeakerVoice(std::shared_ptr<Mixer> mixer) : mixer(std::move(mixer)) { alGenSources(1, &source); }
     SpeakerVoice(const SpeakerVoice&) = delete;
     SpeakerVoice& operator=(const SpeakerVoice&) = delete;
-    ~SpeakerVoice() override { alDeleteSources(1, &source); }
+    ~SpeakerVoice() override {
+        alDeleteSources(1, &source);
+        mixer->SetSounding(source, false);
+    }
 
     void Play(const std::shared_ptr<const WaveFile>& sound) override {
-        Stop();
+        alSourceStop(source);
         alSourcei(source, AL_BUFFER, static_cast<ALint>(mixer->BufferOf(sound)));
+        mixer->SetSounding(source, true);
         alSourcePlay(source);
     }
 
-    void Stop() override { alSourceStop(source); }
+    void Stop() override {
+        alSourceStop(source);
+        mixer->SetSounding(source, false);
+    }
 
     bool IsPlaying() const override {
         ALint state = AL_STOPPED;
@@ -109,6 +160,7 @@ public:
 
     std::unique_ptr<AudioVoice> MakeVoice() override { return std::make_unique<SpeakerVoice>(mixer); }
     void SetPaused(bool paused) override { mixer->SetPaused(paused); }
+    void Update() override { mixer->Sweep(); }
 
 private:
     std::shared_ptr<Mixer> mixer;

@@ -38,7 +38,8 @@ struct Polyline::Pen {
             // Marks fade in and out at the ends, where a sliding pattern gains and loses them.
             const float alpha = InverseLerp(0, period / 2, std::min(middle, path.Length() - middle));
             const Path mark = path.Between(middle - length / 2, middle + length / 2);
-            shown.sprite ? Stamp(mark, *shown.sprite, middle, alpha) : Stroke(mark, middle - length / 2, alpha);
+            shown.sprite ? Stamp(mark, *shown.sprite, shown.length, middle, alpha)
+                         : Stroke(mark, middle - length / 2, alpha);
         }
     }
 
@@ -47,12 +48,12 @@ struct Polyline::Pen {
         AddStroke(mesh, path, {.width = line.width, .pixel = 1 / pixelsPerUnit, .colorAt = colorAt});
     }
 
-    void Stamp(const Path& mark, const Sprite& sprite, float middle, float alpha) const {
+    void Stamp(const Path& mark, const Sprite& sprite, float markLength, float middle, float alpha) const {
         const Vec2 from = mark.Points().front();
         const Vec2 to = mark.Points().back();
         const Vec2 heading = Normalized(to - from);
         const Vec2 side = Vec2(-heading.y, heading.x) * (line.width / 2);
-        const Patch patch = sprite.PatchFor(Vec2(line.pattern->length, line.width) * pixelsPerUnit);
+        const Patch patch = sprite.PatchFor(Vec2(markLength, line.width) * pixelsPerUnit);
         mesh.AddQuad({from - side, from + side, to + side, to - side}, patch, ColorAt(middle, alpha));
     }
 

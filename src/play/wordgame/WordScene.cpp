@@ -47,7 +47,7 @@ kit::Place WideAt(Vec2 size, float y) {
 kit::Place WordsPlace() {
     kit::Place place = kit::Inset(36, 36, 0, 900 - uprightPin).Wide(kit::Inset(36, 1010 - widePin, 10, 20));
     place.upright.anchorMin.y = spare;
-    place.wide->anchorMax.x = 1 - spare;
+    if (place.wide) place.wide->anchorMax.x = 1 - spare;
     return place;
 }
 

@@ -33,6 +33,7 @@ protected:
 
     static std::vector<DailyGiftStateEnum> States(int days) {
         std::vector<DailyGiftStateEnum> states;
+        states.reserve(days);
         for (int day = 0; day < days; ++day) {
             states.push_back(DailyGiftSlate::DecideState(day, days, day > 0 && states.back() == Opened));
         }

@@ -75,11 +75,13 @@ void LevelsMenuScrollManager_Template::GoTo_Animated_Fixed_PageTurns_Right(int P
 Task LevelsMenuScrollManager_Template::RunSlide(Ref<TileCanvas> moving, Vec2 restingPlace, float fromOffset,
                                                 float toOffset) {
     moving->UpFrontThisCanvas();
-    for (float seconds = 0; seconds < Fixed_PageTurnSpeed; seconds += Time::Delta()) {
+    float seconds = 0;
+    while (seconds < Fixed_PageTurnSpeed) {
         const float offset = Lerp(fromOffset, toOffset, seconds / Fixed_PageTurnSpeed);
         moving->GetNode().SetWorldPosition(restingPlace + Vec2(offset, 0));
         moving->RedrawPath();
         co_await NextFrame();
+        seconds += Time::Delta();
     }
     FinishSlide();
 }

@@ -176,7 +176,8 @@ void Monkey::Step() {
     for (const Weighted& entry : actions) total += entry.weight;
     int pick = Below(total);
     for (const Weighted& entry : actions) {
-        if ((pick -= entry.weight) < 0) {
+        pick -= entry.weight;
+        if (pick < 0) {
             (this->*entry.action)();
             break;
         }

@@ -15,7 +15,9 @@ namespace {
 /// Null when the settings or their list are missing.
 std::vector<VortanLinker>* TotalList() {
     const auto settings = Resources::Load<VortanControllerSettings>(VortanController::prefsPathFromResources);
-    return settings && settings->Links ? &*settings->Links : nullptr;
+    if (!settings) return nullptr;
+    auto& links = settings->Links;
+    return links ? &*links : nullptr;
 }
 
 VortanLinker* FindRecord(const std::string& name) {

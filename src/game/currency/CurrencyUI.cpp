@@ -101,11 +101,13 @@ void CurrencyUI::UpdateAndAnimate(float AnimateTime, Action callback) {
 Task CurrencyUI::Roll(float seconds, Action callback) {
     const int target = Balance();
     const double start = Current_Currency();
-    for (float elapsed = Time::Delta(); elapsed < seconds; elapsed += Time::Delta()) {
+    float elapsed = Time::Delta();
+    while (elapsed < seconds) {
         const int value = TruncateToInt(start + RoundHalfEven(elapsed / seconds * (target - start)));
         if (value == target) break;
         UpdateCurrency(value);
         co_await NextFrame();
+        elapsed += Time::Delta();
     }
     UpdateCurrency(target);
     UpdateAndAnimateCor = {};

@@ -124,9 +124,11 @@ void DailyGiftPanelUI::ClosePopUp() {
 }
 
 Task DailyGiftPanelUI::FadeParticles() {
-    for (float elapsed = 0; elapsed < particleFadeSeconds; elapsed += Time::Delta()) {
+    float elapsed = 0;
+    while (elapsed < particleFadeSeconds) {
         SetParticleAlpha(1 - elapsed / particleFadeSeconds);
         co_await NextFrame();
+        elapsed += Time::Delta();
     }
     SetParticleAlpha(0);
 }

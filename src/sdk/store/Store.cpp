@@ -64,7 +64,7 @@ bool Store::IsReady() {
 }
 
 bool Store::Purchase(const std::string& id, Finished finished) {
-    if (!IsReady() || asking) return false;
+    if (!IsReady() || !products || asking) return false;
     const auto product = std::ranges::find(*products, id, &Product::id);
     if (product == products->end()) return false;
 

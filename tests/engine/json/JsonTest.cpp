@@ -143,7 +143,7 @@ TEST(Json, BrokenTextsGiveErrors) {
         text[Random::Index(text.size())] = static_cast<char>(Random::Bits());
         try {
             FromJson<Hero>(Json::Parse(text));
-        } catch (const JsonError&) {  // Any other exception, or a crash, fails the test.
+        } catch (const JsonError&) {  // NOLINT(bugprone-empty-catch): any other exception, or a crash, fails the test.
         }
     }
 }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/localization/Localization.h"
 #include "core/remote_config/RemoteConfigManager.h"
 #include "core/time_system/TimeSystem.h"
@@ -143,7 +145,7 @@ TEST_F(Streak, EveryTipFitsInLongLanguages) {
         Localization::ChangeLanguage(language);
         const auto expectFit = [&](const std::string& tip) {
             OpenPopUp();
-            ExpectFitsBothWays("streak-" + tip + "-" + language);
+            ExpectFitsBothWays(fmt::format("streak-{}-{}", tip, language));
             PlayOn();
         };
         StandAt(0, 1);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <future>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/draw/Atlas.h"
@@ -17,13 +19,29 @@ constexpr float coarsestSide = 16;
 constexpr int finestSide = 4000;
 constexpr size_t filesKeptDecoded = 8;
 
+/// Files that `DecodeAhead` is decoding, by path. Only the decoding runs elsewhere: the files are read here.
+std::unordered_map<std::string, std::future<std::optional<Bitmap>>>& DecodingAhead() {
+    static std::unordered_map<std::string, std::future<std::optional<Bitmap>>> pending;
+    return pending;
+}
+
+std::optional<Bitmap> Decoded(const std::string& path) {
+    auto& pending = DecodingAhead();
+    if (const auto ahead = pending.find(path); ahead != pending.end()) {
+        std::optional<Bitmap> decoded = ahead->second.get();
+        pending.erase(ahead);
+        return decoded;
+    }
+    return Bitmap::Decode(Resources::ReadFile(path).value_or(""));
+}
+
 /// A picture that grows into view is wanted at several sizes in a row, so the last few files stay decoded.
 const Bitmap& DecodedFile(const std::string& path) {
     static std::deque<std::pair<std::string, Bitmap>> recent;
     for (const auto& [known, bitmap] : recent) {
         if (known == path) return bitmap;
     }
-    std::optional<Bitmap> decoded = Bitmap::Decode(Resources::ReadFile(path).value_or(""));
+    std::optional<Bitmap> decoded = Decoded(path);
     if (!decoded) Log::Error("The picture " + path + " could not be decoded");
     if (recent.size() == filesKeptDecoded) recent.pop_front();
     return recent.emplace_back(path, std::move(decoded).value_or(Bitmap())).second;
@@ -62,6 +80,18 @@ SpritePtr Sprite::FromBytes(std::string_view bytes, std::string name) {
 
 SpritePtr Sprite::Generated(glm::ivec2 size, Generator generator, std::string name) {
     return std::make_shared<Sprite>(std::move(name), size, std::move(generator));
+}
+
+void Sprite::DecodeAhead(std::string_view name) {
+    for (const char* extension : {".webp", ".png"}) {
+        std::string path = "sprites/" + std::string(name) + extension;
+        std::optional<std::string> bytes = Resources::ReadFile(path);
+        if (!bytes) continue;
+        DecodingAhead().try_emplace(std::move(path), std::async(std::launch::async, [bytes = *std::move(bytes)] {
+                                        return Bitmap::Decode(bytes);
+                                    }));
+        return;
+    }
 }
 
 SpritePtr Sprite::LoadResource(const std::string& name) {

@@ -27,6 +27,9 @@ public:
     static SpritePtr FromBytes(std::string_view bytes, std::string name = "");
     /// `generator` is never asked for more than `size`.
     static SpritePtr Generated(glm::ivec2 size, Generator generator, std::string name = "");
+    /// Starts decoding the resource `name` on another thread, for a picture that the first frame of a scene will show
+    /// and that would keep it waiting. Nothing is drawn differently or later.
+    static void DecodeAhead(std::string_view name);
 
     /// For `Resources`.
     static SpritePtr LoadResource(const std::string& name);

@@ -7,6 +7,7 @@
 #include "engine/draw/Packing.h"
 #include "engine/draw/Polygon.h"
 #include "engine/draw/ToneFilter.h"
+#include "engine/resources/Resources.h"
 #include "tests/engine/draw/DrawTest.h"
 
 namespace corvel {
@@ -107,6 +108,20 @@ TEST_F(Rendering, AFullAtlasIsRestartedOrGrownWithinTheFrame) {
     Shoot();
     EXPECT_EQ(At(50, 100), white);
     EXPECT_EQ(At(150, 100), red);
+}
+
+TEST_F(Rendering, APictureDecodedAheadIsDrawnAsItWouldBeOtherwise) {
+    constexpr std::string_view name = "art/hills/scene";
+    Sprite::DecodeAhead(name);
+    auto& picture = overlay.AddChild("Picture").Stretch().Add<Image>(Sprite::Load(name));
+    picture.SetFit(Image::Fit::Stretch);
+    Shoot();
+    const Bitmap ahead = shot;
+    EXPECT_NE(At(100, 100), black);
+
+    picture.SetSprite(Sprite::FromBytes(Resources::ReadFile("sprites/art/hills/scene.webp").value_or("")));
+    Shoot();
+    EXPECT_TRUE(std::ranges::equal(shot.Pixels(), ahead.Pixels()));
 }
 
 TEST_F(Rendering, PicturesAreUprightAndGroupsAndMasksApply) {

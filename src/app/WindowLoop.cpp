@@ -15,9 +15,11 @@
 #include "engine/device/Settings.h"
 #include "engine/draw/Display.h"
 #include "engine/draw/Screen.h"
+#include "engine/draw/Sprite.h"
 #include "platform/Window.h"
 #include "platform/audio/SpeakerAudio.h"
 #include "sdk/links/LinkOpener.h"
+#include "ui/kit/Scenery.h"
 
 namespace corvel {
 namespace {
@@ -70,6 +72,9 @@ void RunUntilQuit(Application& application, Window& window) {
 
 void PlayInWindow(const Flags& flags) {
     Application application(flags);
+    // The splash's background, which fills the window, is the slowest part of its first frame: it is decoded and
+    // scaled while the window opens.
+    Sprite::DecodeAhead(kit::moods[0], flags.size ? std::optional<Vec2>(*flags.size) : std::nullopt);
     // The speakers open while the window does: each costs the launch milliseconds.
     std::future<std::unique_ptr<AudioDevice>> speakers = std::async(std::launch::async, OpenSpeakerAudio);
     Window window({.title = "Corvel", .size = flags.size});

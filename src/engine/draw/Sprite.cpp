@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <future>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/draw/Atlas.h"
@@ -18,15 +20,27 @@ constexpr int finestSide = 4000;
 constexpr size_t filesKeptDecoded = 8;
 
 /// A picture that grows into view is wanted at several sizes in a row, so the last few files stay decoded.
-const Bitmap& DecodedFile(const std::string& path) {
+const Bitmap& Remember(const std::string& path, std::optional<Bitmap> decoded) {
     static std::deque<std::pair<std::string, Bitmap>> recent;
     for (const auto& [known, bitmap] : recent) {
         if (known == path) return bitmap;
     }
-    std::optional<Bitmap> decoded = Bitmap::Decode(Resources::ReadFile(path).value_or(""));
+    if (!decoded) decoded = Bitmap::Decode(Resources::ReadFile(path).value_or(""));
     if (!decoded) Log::Error("The picture " + path + " could not be decoded");
     if (recent.size() == filesKeptDecoded) recent.pop_front();
     return recent.emplace_back(path, std::move(decoded).value_or(Bitmap())).second;
+}
+
+/// What `DecodeAhead` makes: the file's picture, and the copy of it that the first frame will want, if that is known.
+struct Ahead {
+    std::optional<Bitmap> decoded;
+    Bitmap copy;
+};
+
+/// By path. Only the decoding and scaling run elsewhere: the files are read here.
+std::unordered_map<std::string, std::future<Ahead>>& DecodingAhead() {
+    static std::unordered_map<std::string, std::future<Ahead>> pending;
+    return pending;
 }
 
 /// Copies are half an octave apart: near enough that the renderer's filter skips no pixel of the one it is given.
@@ -35,6 +49,17 @@ int CopySide(int full, float wanted) {
     const float steps = std::floor(2 * std::log2(fullSide / std::max(coarsestSide, wanted)));
     const float side = steps > 0 ? std::ceil(fullSide / std::exp2(steps / 2)) : fullSide;
     return std::min(static_cast<int>(side), finestSide);
+}
+
+/// The picture of the file at `path`, at `size`.
+Bitmap FileCopy(const std::string& path, glm::ivec2 size) {
+    auto& pending = DecodingAhead();
+    const auto ahead = pending.find(path);
+    if (ahead == pending.end()) return Remember(path, std::nullopt).Resized(size);
+    Ahead done = ahead->second.get();
+    pending.erase(ahead);
+    const Bitmap& decoded = Remember(path, std::move(done.decoded));
+    return done.copy.Size() == size ? std::move(done.copy) : decoded.Resized(size);
 }
 
 Pixel Restyled(Pixel pixel, Sprite::Look look) {
@@ -64,6 +89,24 @@ SpritePtr Sprite::Generated(glm::ivec2 size, Generator generator, std::string na
     return std::make_shared<Sprite>(std::move(name), size, std::move(generator));
 }
 
+void Sprite::DecodeAhead(std::string_view name, std::optional<Vec2> pixels) {
+    for (const char* extension : {".webp", ".png"}) {
+        std::string path = "sprites/" + std::string(name) + extension;
+        std::optional<std::string> bytes = Resources::ReadFile(path);
+        if (!bytes) continue;
+        DecodingAhead().try_emplace(
+            std::move(path), std::async(std::launch::async, [bytes = *std::move(bytes), pixels] {
+                Ahead done{Bitmap::Decode(bytes), {}};
+                if (done.decoded && pixels) {
+                    const glm::ivec2 full = done.decoded->Size();
+                    done.copy = done.decoded->Resized({CopySide(full.x, pixels->x), CopySide(full.y, pixels->y)});
+                }
+                return done;
+            }));
+        return;
+    }
+}
+
 SpritePtr Sprite::LoadResource(const std::string& name) {
     for (const char* extension : {".webp", ".png"}) {
         const std::string path = "sprites/" + name + extension;
@@ -71,7 +114,7 @@ SpritePtr Sprite::LoadResource(const std::string& name) {
         if (!bytes) continue;
         const std::optional<glm::ivec2> size = Bitmap::Measure(*bytes);
         if (!size) throw std::runtime_error(path + " is not a picture");
-        return Generated(*size, [path](glm::ivec2 wanted) { return DecodedFile(path).Resized(wanted); }, name);
+        return Generated(*size, [path](glm::ivec2 wanted) { return FileCopy(path, wanted); }, name);
     }
     return nullptr;
 }

@@ -27,6 +27,10 @@ public:
     static SpritePtr FromBytes(std::string_view bytes, std::string name = "");
     /// `generator` is never asked for more than `size`.
     static SpritePtr Generated(glm::ivec2 size, Generator generator, std::string name = "");
+    /// Starts decoding the resource `name` on another thread, for a picture that the first frame of a scene will show
+    /// and that would keep it waiting; if it is known to cover `pixels` of the screen, its copy for them is made too.
+    /// Nothing is drawn differently or later.
+    static void DecodeAhead(std::string_view name, std::optional<Vec2> pixels = std::nullopt);
 
     /// For `Resources`.
     static SpritePtr LoadResource(const std::string& name);

@@ -7,6 +7,7 @@
 #include "engine/draw/Packing.h"
 #include "engine/draw/Polygon.h"
 #include "engine/draw/ToneFilter.h"
+#include "engine/resources/Resources.h"
 #include "tests/engine/draw/DrawTest.h"
 
 namespace corvel {
@@ -107,6 +108,26 @@ TEST_F(Rendering, AFullAtlasIsRestartedOrGrownWithinTheFrame) {
     Shoot();
     EXPECT_EQ(At(50, 100), white);
     EXPECT_EQ(At(150, 100), red);
+}
+
+TEST_F(Rendering, PicturesDecodedAheadAreDrawnAsTheyWouldBeOtherwise) {
+    // One is scaled ahead for the size that it is shown at, and one is not.
+    const std::vector<std::pair<std::string, std::optional<Vec2>>> cases{{"art/hills/scene", std::nullopt},
+                                                                         {"art/waves/scene", Vec2(200, 200)}};
+    for (const auto& [name, pixels] : cases) Sprite::DecodeAhead(name, pixels);
+    auto& picture = overlay.AddChild("Picture").Stretch().Add<Image>();
+    picture.SetFit(Image::Fit::Stretch);
+    for (const auto& [name, pixels] : cases) {
+        SCOPED_TRACE(name);
+        picture.SetSprite(Sprite::Load(name));
+        Shoot();
+        const Bitmap ahead = shot;
+        EXPECT_NE(At(100, 100), black);
+
+        picture.SetSprite(Sprite::FromBytes(Resources::ReadFile("sprites/" + name + ".webp").value_or("")));
+        Shoot();
+        EXPECT_TRUE(std::ranges::equal(shot.Pixels(), ahead.Pixels()));
+    }
 }
 
 TEST_F(Rendering, PicturesAreUprightAndGroupsAndMasksApply) {

@@ -31,8 +31,9 @@ ALCdevice* OpenDeviceQuietly() {
     return device;
 }
 
-/// Once no voice has played for so long, the device rests: its mixing would keep a core busy on a still screen. Not at
-/// once, so that a run of short sounds does not start and stop it each time.
+/// Once no voice has been heard for so long, the device rests: its mixing would keep a core busy on a still screen. Not
+/// at once, so that a run of short sounds does not start and stop it each time. A muted voice is not heard: the menu's
+/// music plays on at no volume for a player who has switched it off.
 constexpr std::chrono::seconds restAfter{3};
 
 /// The open device and the samples uploaded to it. The voices share it, so it closes after the last of them.
@@ -63,7 +64,7 @@ public:
         Update();
     }
 
-    /// A voice that may be playing, until `Sweep` sees that it has stopped.
+    /// A voice that may be heard, until `Sweep` sees that it has stopped or is muted.
     void SetSounding(ALuint source, bool sounding) {
         if (sounding) {
             sources.insert(source);
@@ -77,7 +78,9 @@ public:
         std::erase_if(sources, [](ALuint source) {
             ALint state = AL_STOPPED;
             alGetSourcei(source, AL_SOURCE_STATE, &state);
-            return state != AL_PLAYING;
+            ALfloat gain = 0;
+            alGetSourcef(source, AL_GAIN, &gain);
+            return state != AL_PLAYING || gain <= 0;
         });
         Update();
     }
@@ -146,7 +149,11 @@ public:
         return seconds;
     }
 
-    void SetGain(float gain) override { alSourcef(source, AL_GAIN, gain); }
+    void SetGain(float gain) override {
+        alSourcef(source, AL_GAIN, gain);
+        // A resting device keeps its voices where they were, so one that is turned up goes on from there.
+        if (gain > 0 && IsPlaying()) mixer->SetSounding(source, true);
+    }
     void SetPitch(float pitch) override { alSourcef(source, AL_PITCH, pitch); }
 
 private:

@@ -1,9 +1,7 @@
 #include "debug/TesterPieces.h"
 
-#include <optional>
 #include <utility>
 
-#include "engine/input/Input.h"
 #include "engine/widgets/TextInput.h"
 
 namespace corvel {
@@ -20,24 +18,6 @@ protected:
 
 private:
     Ref<Node> tool;
-};
-
-class BackKeyCloser : public Component {
-public:
-    explicit BackKeyCloser(Action close) : close(std::move(close)) {}
-
-protected:
-    void OnEnable() override {
-        Input::Seize(seizure.emplace(), [this](Key key) {
-            if (key == Key::Back) Call(close);
-        });
-    }
-    void OnDisable() override { seizure.reset(); }
-
-private:
-    Action close;
-    /// Holds the keys while it lives.
-    std::optional<Object> seizure;
 };
 
 }  // namespace
@@ -65,10 +45,6 @@ TextInput& AddNumberField(Node& parent, const kit::Place& place) {
 
 void ShowAfterStart(Node& scene, Node& tool) {
     scene.AddChild("Revealer").Add<Revealer>(tool);
-}
-
-void CloseOnBack(Node& panel, Action close) {
-    panel.Add<BackKeyCloser>(std::move(close));
 }
 
 }  // namespace corvel

@@ -19,7 +19,4 @@ TextInput& AddNumberField(Node& parent, const kit::Place& place);
 /// Switches on a tool that is hidden as its scene starts, once that has happened.
 void ShowAfterStart(Node& scene, Node& tool);
 
-/// While `panel` is on, the back key runs `close` and goes no further, so that it cannot leave the scene behind it.
-void CloseOnBack(Node& panel, Action close);
-
 }  // namespace corvel

@@ -3,6 +3,7 @@
 #include "debug/cheats/changeCanvasCameraToPopUp.h"
 #include "play/wordgame/GameController.h"
 #include "ui/background/BackgroundCanvas.h"
+#include "ui/input/BackKeyCloser.h"
 
 namespace corvel {
 namespace {

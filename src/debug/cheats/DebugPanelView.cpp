@@ -2,6 +2,7 @@
 
 #include "debug/TesterPieces.h"
 #include "engine/widgets/TextInput.h"
+#include "ui/input/BackKeyCloser.h"
 
 namespace corvel {
 

@@ -85,12 +85,6 @@ void MenuController::FillLevelSelector(LanguageId language) {
     if (!everyLevel) LevelsDropDown->SetValue(static_cast<int>(InternalDropDownList.size()) - 1);
 }
 
-bool MenuController::ClosePanelOnBack() {
-    if (!NewProfilePanel || !NewProfilePanel->IsActive()) return false;
-    Call(DismissNewProfile);
-    return true;
-}
-
 bool MenuController::OffersMap() const {
     const auto flow = GameFlow_Template::i();
     if (flow->IsMapWithdrawn()) return false;

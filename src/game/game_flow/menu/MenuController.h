@@ -14,8 +14,6 @@ class DropDown;
 class MenuController : public MenuController_Template {
 public:
     Ref<Node> NewProfilePanel;
-    /// Sends the new-profile panel away as its own close button does.
-    Action DismissNewProfile;
     Ref<DropDown> LevelsDropDown;
     Ref<Node> LevelsDropDownPanel;
     /// May be empty.
@@ -41,8 +39,6 @@ public:
 
     void ShowNewProfile(const Profile& /*profile*/) override { NewProfilePanel->SetActive(true); }
     void CloseShowNewProfile() { NewProfilePanel->SetActive(false); }
-    /// The new-profile panel looks like a popup, so the back key closes it like one.
-    bool ClosePanelOnBack() override;
 
     void ButtonTest1();
     void ButtonTest2();

@@ -34,7 +34,7 @@ void MenuController_Template::LoadLevelsMenuDirectly() {
 }
 
 void MenuController_Template::BackToExit_method(bool HayPopUp) {
-    if (!HayPopUp && !ClosePanelOnBack()) ExitApplication();
+    if (!HayPopUp) ExitApplication();
 }
 
 void MenuController_Template::CloseCookieBanner() {

@@ -20,8 +20,6 @@ public:
     /// As `GoToLevelsMenu`, in the loading mode of the settings.
     void LoadLevelsMenuDirectly();
     void BackToExit_method(bool HayPopUp);
-    /// Whether the back key closed a panel of the menu's own, which it then does instead of counting towards quitting.
-    virtual bool ClosePanelOnBack() { return false; }
 
     /// Using the menu counts as having seen the banner.
     static void CloseCookieBanner();

@@ -3,6 +3,7 @@
 #include "core/basic_tools/Cookies.h"
 #include "engine/widgets/DropDown.h"
 #include "game/game_flow/menu/MenuController.h"
+#include "ui/input/BackKeyCloser.h"
 #include "ui/kit/Kit.h"
 
 namespace corvel {
@@ -31,10 +32,12 @@ void AddWelcomePanel(Node& scene, MenuController& menu) {
     TButton& start = kit::AddButton(sheet.body, "Start", "<WELCOME_START>", kit::green, place).button;
 
     sheet.animator.FindClip("exit")->OnEnd(Bind(&menu, &MenuController::CloseShowNewProfile));
-    menu.DismissNewProfile = Bind(&sheet.animator, [&animator = sheet.animator] {
+    const Action dismiss = Bind(&sheet.animator, [&animator = sheet.animator] {
         if (!animator.IsInState("exit")) animator.Play("exit");
     });
-    for (TButton* button : {&start, &sheet.close}) button->OnClick.Add(&sheet.animator, menu.DismissNewProfile);
+    for (TButton* button : {&start, &sheet.close}) button->OnClick.Add(&sheet.animator, dismiss);
+    // It looks like a popup without being one, so the back key closes it like one.
+    CloseOnBack(sheet.root, dismiss);
     menu.NewProfilePanel = sheet.root;
     sheet.root.SetActive(false);
 }

@@ -35,8 +35,8 @@ public:
     virtual void MarkWhatsNewShown() {}
     virtual void MarkWordGameModeShown() {}
 
-    /// For a change of language: marks the session `_playerCannotWin`, discards it (storing it if aborted levels go
-    /// into the history), and marks the one that replaces it `StreakChecked`.
+    /// For a change of language: marks a session under way `_playerCannotWin`, discards it (storing it if aborted
+    /// levels go into the history), and marks the one that replaces it `StreakChecked`. A fresh one is left alone.
     virtual void AbandonSession() {}
 
     /// Adds to the wallet at once. Coins fly from a point of the world to the currency's counter, which then rolls.

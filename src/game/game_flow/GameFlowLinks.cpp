@@ -33,7 +33,8 @@ Orientation GameFlowLinks::DefaultOrientation() const {
 }
 
 void GameFlowLinks::AbandonSession() {
-    if (!flow.CurrentSession) return;
+    // A fresh session holds no level: stored, it would add an entry without one to the history.
+    if (!flow.CurrentSession || flow.CurrentSession->NewSession) return;
     flow.CurrentSession->SetPlayerCannotWin(true);
     flow.SessionDiscard(flow.GB_SaveAbortedLevelsOnHistory());
     flow.CurrentSession->StreakChecked = true;

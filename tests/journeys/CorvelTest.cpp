@@ -169,6 +169,28 @@ TEST_F(Corvel, HintsAreOwnedOnesFirstAndMendAWrongRow) {
     EXPECT_EQ(Wallet("Money"), coins - 2 * 25);
 }
 
+TEST_F(Corvel, ARowThatAHintOpensBeforeItsVerdictIsNotJudgedWrong) {
+    Reach(3);
+    ResumeWith("PLANET", "TENAL");
+    const int coins = Wallet("Money");
+
+    // No key is right and none is spare: the hint moves a key into another's slot, which it leaves empty.
+    Type("ANETL");
+    Wait(0.2);
+    Tap("Hint");
+    Wait(1);
+    ASSERT_EQ(Blanks(), 1);
+    EXPECT_FALSE(Hears("noclick"));
+    EXPECT_FALSE(HintBlinks());
+
+    for (int hint = 0; hint < 4; ++hint) {
+        Tap("Hint");
+        Wait(0.6);
+    }
+    WaitForPopup("PopUpWin");
+    EXPECT_EQ(Wallet("Money"), coins - 2 * 25);
+}
+
 TEST_F(Corvel, TheSecondLevelBringsTheStarterKitAndAFreeHint) {
     Launch();
     Play(1);

@@ -137,6 +137,8 @@ bool CorvelGameController::IsAnswerRight() {
 
 Task CorvelGameController::JudgeRow() {
     co_await Seconds(secondsBeforeVerdict);
+    // A hint in the meantime may have moved a key out of its slot: the row is judged when it is full again.
+    if (NextPreviewCharPointer() < std::ssize(Slots())) co_return;
     if (IsAnswerRight()) {
         LevelFinished();
     } else {

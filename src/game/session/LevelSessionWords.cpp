@@ -103,11 +103,10 @@ std::optional<WordData> LevelSession::FindDataWord(const std::string& word) cons
 }
 
 void LevelSession::JudgeLevelWord(WordData match, const std::string& submitted, int delayIndex, int maxRocketDelay) {
-    if (const auto asked = PlayPort::Current().SwipeTutorialWord()) {
-        if (match.FullWord() != *asked) return FireWrongWord(submitted, false, match);
-    } else if (match.IsCompleted()) {
-        return FireWrongWord(submitted, true, match);
-    }
+    const auto asked = PlayPort::Current().SwipeTutorialWord();
+    if (asked && match.FullWord() != *asked) return FireWrongWord(submitted, false, match);
+    // The tutorial still asks for the word it has just seen found, until it moves on.
+    if (match.IsCompleted()) return FireWrongWord(submitted, true, match);
 
     match.SetAllWordFound();
     GEvent_Data_WordIsCorrect event{.session = shared_from_this(),

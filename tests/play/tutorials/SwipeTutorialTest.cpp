@@ -3,6 +3,7 @@
 #include "core/accents/AccentsDictionary.h"
 #include "core/localization/Localization.h"
 #include "engine/effects/Polyline.h"
+#include "game/session/SessionEvents.h"
 #include "platform/Unicode.h"
 #include "play/tutorials/TutorialComponent_Swipe.h"
 #include "play/wordgame/wheel/SingleLetter.h"
@@ -14,6 +15,7 @@ namespace corvel {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class SwipeTutorial : public WordLevelTest {
@@ -71,6 +73,21 @@ TEST_F(SwipeTutorial, TeachesEachWordOnceAndInTurn) {
     RunUntil([] { return IsOpen("PopUpWin"); });
     EXPECT_FALSE(Tutorial::IsAnyTutorialActive());
     EXPECT_TRUE(Player().IsWordGameTutorialCompleted());
+}
+
+TEST_F(SwipeTutorial, AWordSpelledAgainInThePauseIsNotFoundTwice) {
+    Open({"TEAM", "MAT", "TEA"});
+    std::vector<std::string> judged;
+    GEvent_Data_WordIsCorrect::RegisterListener(
+        &Root(), [&](auto& found) { judged.push_back("correct " + found.correctWord.FullWord()); });
+    GEVent_Data_WordIsWrong::RegisterListener(
+        &Root(), [&](auto& wrong) { judged.push_back((wrong.isRepeated ? "repeated " : "wrong ") + wrong.wrongWord); });
+
+    Swipe("TEAM");
+    Session().CheckWord("TEAM", Player());
+    RunSeconds(2);
+    EXPECT_THAT(judged, ElementsAre("correct TEAM", "repeated TEAM"));
+    EXPECT_EQ(Taught(), Word(1));
 }
 
 TEST_F(SwipeTutorial, SkipsAWordFoundOutOfTurnAndLeadsThroughAccentsAndRepeatedLetters) {

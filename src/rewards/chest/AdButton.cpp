@@ -1,5 +1,7 @@
 #include "rewards/chest/AdButton.h"
 
+#include <algorithm>
+
 #include "core/remote_config/RemoteConfigManager.h"
 #include "engine/base/Time.h"
 #include "engine/draw/Image.h"
@@ -20,6 +22,9 @@ constexpr int coinButtonBehaviour = 2;
 constexpr int lastLevelWithout = 2;
 constexpr float longestWait = 4;
 constexpr float degreesPerSecond = 50;
+/// A network that keeps refusing is asked ever less often: asking at once would drain the battery and invite the
+/// network to throttle the other ads.
+constexpr float longestRetrySeconds = 60;
 
 bool IsWanted() {
     const auto flow = GameFlow_Template::i();
@@ -51,6 +56,7 @@ void AdButton::OnDisable() {
     ResetListeners();
     myRewarded->OnRewardedFailedToLoad.RemoveAll(this);
     myRewarded->OnRewardedClosed.RemoveAll(this);
+    myRewarded->OnRewardedLoaded.Remove(this, &AdButton::RewardedLoaded_listener);
     Loader->SetActive(false);
 }
 
@@ -61,6 +67,7 @@ void AdButton::LoadAd() const {
 void AdButton::SuscribeInitialListeners() {
     myRewarded->OnRewardedFailedToLoad.AddUnique(this, &AdButton::RewardedFailedToLoad_listener);
     myRewarded->OnRewardedClosed.AddUnique(this, &AdButton::RewardedClosed_listener);
+    myRewarded->OnRewardedLoaded.AddUnique(this, &AdButton::RewardedLoaded_listener);
 }
 
 void AdButton::ResetListeners() {
@@ -129,7 +136,14 @@ Task AdButton::TurnIcon() {
 }
 
 void AdButton::RewardedFailedToLoad_listener(Ad_Video_Rewarded& /*unit*/, const AdLoadError& /*error*/) {
-    LoadAd();
+    if (retryCor) return;
+    retryCor = After(Seconds(retrySeconds), [this] { LoadAd(); });
+    retrySeconds = std::min(retrySeconds * 2, longestRetrySeconds);
+}
+
+void AdButton::RewardedLoaded_listener(Ad_Video_Rewarded& /*unit*/) {
+    retryCor.Stop();
+    retrySeconds = firstRetrySeconds;
 }
 
 void AdButton::RewardedClosed_listener(Ad_Video_Rewarded& /*unit*/) {

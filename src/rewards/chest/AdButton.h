@@ -52,6 +52,7 @@ private:
     Task TurnIcon();
 
     void RewardedFailedToLoad_listener(Ad_Video_Rewarded& unit, const AdLoadError& error);
+    void RewardedLoaded_listener(Ad_Video_Rewarded& unit);
     void RewardedClosed_listener(Ad_Video_Rewarded& unit);
     void OnRewardFailedToLoadListener(Ad_Video_Rewarded& unit, const AdLoadError& error);
     void AutoLaunchReward_listener(Ad_Video_Rewarded& unit);
@@ -63,6 +64,10 @@ private:
     Ref<Ad_Video_Rewarded> myRewarded;
     TaskHandle timeoutCor;
     TaskHandle rotatorCor;
+    /// A load after a failure waits, twice as long after each further one, until a load succeeds.
+    static constexpr float firstRetrySeconds = 2;
+    TaskHandle retryCor;
+    float retrySeconds = firstRetrySeconds;
 };
 
 /// The button is named "CoinVideo", and is 150 across.

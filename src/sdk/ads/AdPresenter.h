@@ -22,7 +22,7 @@ public:
     virtual Vec2 BannerPixels(const AdSize& /*size*/) const { return {0, 0}; }
 
     /// Covers the game and takes its input until the player closes the ad. A countdown of 0 is not shown.
-    virtual void ShowFullScreen(float /*countdownSeconds*/, const Closed& closed) { Call(closed, true); }
+    virtual void ShowFullScreen(float /*countdownSeconds*/, const Closed& closed) { corvel::Call(closed, true); }
     /// Closes it as the player would.
     virtual void CloseFullScreen() {}
 };

@@ -9,6 +9,7 @@
 #include "rewards/chest/AdButton.h"
 #include "rewards/chest/CurrencyAdsPopUp.h"
 #include "rewards/chest/RewardPanel.h"
+#include "sdk/Calls.h"
 #include "sdk/ads/AdStage.h"
 #include "services/ads/AdManager.h"
 #include "tests/support/GameTest.h"
@@ -178,6 +179,36 @@ TEST_F(VideoOffers, TheCoinButtonGivesUpAfterFourSeconds) {
 
     Tap("CoinVideo");
     WatchToTheEnd();
+    EXPECT_EQ(Gained(), 30);
+}
+
+TEST_F(VideoOffers, TheCoinButtonAsksEverLessOftenForVideosThatDoNotCome) {
+    const auto loads = [] {
+        return std::ranges::count_if(sdk::Calls::Of("ads", "load"),
+                                     [](const sdk::Call& load) { return load.arguments["format"] == "rewarded"; });
+    };
+    const auto loadsIn = [&](double seconds) {
+        sdk::Calls::Clear();
+        RunSeconds(seconds);
+        return loads();
+    };
+    Settings::Set("ads.fill", false);
+    Settings::Set("ads.load_seconds", 0);
+    AddCoinButton(3);
+    // After the first, 2, 4, 8, 16 and 32 seconds apart.
+    EXPECT_EQ(loadsIn(15), 3);
+    EXPECT_EQ(loadsIn(30), 1);
+
+    Settings::Set("ads.fill", true);
+    EXPECT_EQ(loadsIn(35), 1);
+    Tap("CoinVideo");
+
+    // A load that came starts the pauses again from the shortest: the one after the video, then 2 and 4 s apart.
+    Settings::Set("ads.fill", false);
+    sdk::Calls::Clear();
+    WatchToTheEnd();
+    RunSeconds(6.5);
+    EXPECT_EQ(loads(), 3);
     EXPECT_EQ(Gained(), 30);
 }
 

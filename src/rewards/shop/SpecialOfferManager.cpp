@@ -26,8 +26,8 @@ bool SpecialOfferManager::ShowSpecialOffer(int levelID, int coins, bool isMarket
     return true;
 }
 
-void SpecialOfferManager::SpecialOfferClosed_listener() {
-    Call(std::exchange(currentCallback, nullptr), true);
+void SpecialOfferManager::SpecialOfferClosed_listener(bool shown) {
+    Call(std::exchange(currentCallback, nullptr), shown);
 }
 
 bool SpecialOfferManager::SpecialOfferCheck(int levelID, int coins, bool isMarketCheck) {

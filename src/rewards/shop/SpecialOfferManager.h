@@ -9,7 +9,8 @@ class SpecialOfferManager {
 public:
     SpecialOfferManager() = delete;
 
-    /// Opens the offer if it is due. `OnShowFinished` gets true once it has closed, or false at once.
+    /// Opens the offer if it is due. `OnShowFinished` gets true once it has been shown and closed; false at once when
+    /// it was not due, or had nothing to sell.
     static bool ShowSpecialOffer(int levelID, int coins, bool isMarketCheck, std::function<void(bool)> OnShowFinished);
 
     /// Whether it is due. Asking counts towards the next showing, and a yes starts the count again.
@@ -24,7 +25,7 @@ public:
     static int& BoughtTimes();
 
 private:
-    static void SpecialOfferClosed_listener();
+    static void SpecialOfferClosed_listener(bool shown);
 
     static inline std::function<void(bool)> currentCallback;
 };

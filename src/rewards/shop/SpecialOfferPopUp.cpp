@@ -41,7 +41,7 @@ const UnProductedIAP* OfferOnSale() {
 void SpecialOfferPopUp::InitializePopUp(const PopUpAdvanceConfig* /*config*/) {
     Debug_UpdateTimesBought();
     const UnProductedIAP* offer = OfferOnSale();
-    if (!offer) return FinishClosing();
+    if (!offer) return FinishClosing(false);
 
     AdManager_Template::Banner_Hide();
     ShowPrices(*offer);
@@ -52,7 +52,7 @@ void SpecialOfferPopUp::InitializePopUp(const PopUpAdvanceConfig* /*config*/) {
 }
 
 void SpecialOfferPopUp::ClosePopUp() {
-    if (closeClickable) Leave(Bind(this, &SpecialOfferPopUp::FinishClosing));
+    if (closeClickable) Leave(Bind(this, [this] { FinishClosing(true); }));
 }
 
 void SpecialOfferPopUp::Buy() {
@@ -121,7 +121,7 @@ void SpecialOfferPopUp::CloseOnPurchase_Listener(const std::string& productId) {
     if (productId != IAPIds::SPECIAL_IAP()) return;
     // A chest that could not open has reported its close already.
     if (!PopUp::IsAdvancedPopUpActive(PopUp::CHEST_ADV_POPUP)) {
-        return Leave(Bind(this, &SpecialOfferPopUp::FinishClosing));
+        return Leave(Bind(this, [this] { FinishClosing(true); }));
     }
     GEvent_ChestPopUp_Closed::RegisterListener(this, &SpecialOfferPopUp::ChestClosed_listener);
     Leave(nullptr);
@@ -132,7 +132,7 @@ void SpecialOfferPopUp::CloseOnFailed_Listener(const std::string& productId, sdk
 }
 
 void SpecialOfferPopUp::ChestClosed_listener(GEvent_ChestPopUp_Closed& /*payload*/) {
-    FinishClosing();
+    FinishClosing(true);
 }
 
 void SpecialOfferPopUp::StopListeningToStore() {
@@ -152,9 +152,9 @@ void SpecialOfferPopUp::Leave(Action after) {
     }));
 }
 
-void SpecialOfferPopUp::FinishClosing() {
+void SpecialOfferPopUp::FinishClosing(bool shown) {
     Hide();
-    OnPopUpClosed.RaiseAndClear();
+    OnPopUpClosed.RaiseAndClear(shown);
 }
 
 }  // namespace corvel

@@ -24,9 +24,9 @@ public:
     /// By currency key, in the order in which they pop up.
     using Reward_Offer_Dic = OrderedMap<std::string, Ref<SpecialOffer_Reward_Slate>>;
 
-    /// Raised and cleared when the screen has closed: after a purchase, once the chest has too. A screen that has
-    /// nothing to sell closes inside the call that opens it.
-    static inline Signal<> OnPopUpClosed;
+    /// Raised and cleared when the screen has closed, with whether it was shown: after a purchase, once the chest has
+    /// closed too. A screen that has nothing to sell closes unseen, inside the call that opens it.
+    static inline Signal<bool> OnPopUpClosed;
 
     Ref<Text> OldPriceText;
     Ref<Text> NewPriceText;
@@ -61,7 +61,7 @@ private:
     void StopListeningToStore();
 
     void Leave(Action after);
-    void FinishClosing();
+    void FinishClosing(bool shown);
 
     std::vector<Ref<SpecialOffer_Reward_Slate>> Used_Slates;
     bool clickable = false;

@@ -18,10 +18,12 @@ bool PaysNothing(const std::vector<RewardData>& rewards) {
 void Pay(const std::string& id) {
     const UnProductedIAP* offer = IAPIds::Find(id);
     if (!offer) return Trace::LogError("StoreConnection: the product " + id + " is not in the catalogue");
-    if (PaysNothing(offer->Rewards())) return;
-    ChestPopUp::SetChest_ThankYou(offer->Rewards());
+    const auto profile = Profile::instance();
+    // The special offer may be bought only so many times.
+    if (profile && id == IAPIds::SPECIAL_IAP()) ++profile->SpecialOffer_BoughtTimes;
+    if (!PaysNothing(offer->Rewards())) ChestPopUp::SetChest_ThankYou(offer->Rewards());
     // What has been paid for must not wait for the next save.
-    if (const auto profile = Profile::instance()) profile->Save();
+    if (profile) profile->Save();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "core/remote_config/RemoteConfigManager.h"
 #include "engine/device/Settings.h"
 #include "game/game_flow/ports/SpecialOfferPort.h"
+#include "game/profile/Profile.h"
 #include "rewards/shop/IAPIds.h"
 #include "rewards/shop/SpecialOfferManager.h"
 #include "tests/support/GameTest.h"
@@ -69,8 +70,9 @@ TEST_F(SpecialOffer, IsDueByLevelCountCoinsAndPlace) {
     }
 }
 
-TEST_F(SpecialOffer, APurchaseAnswersOnceTheChestHasClosed) {
+TEST_F(SpecialOffer, APurchaseAnswersOnceTheChestHasClosedAndCountsTowardsTheLimit) {
     const int coins = Coins();
+    RemoteConfigManager::SpecialOfferSettings()->SPECIAL_OFFER_MAX_BOUGHT_TIMES = 1;
     ShowAndWait();
     EXPECT_THAT(Texts(), IsSupersetOf({"1.99€", "4.99€"}));
     Settings::Set("store.outcome", "fail");
@@ -82,12 +84,16 @@ TEST_F(SpecialOffer, APurchaseAnswersOnceTheChestHasClosed) {
 
     Settings::Set("store.ready", true);
     Settings::Set("store.outcome", "ok");
+    EXPECT_EQ(SpecialOfferManager::BoughtTimes(), 0);
     Buy();
     EXPECT_TRUE(IsOpen("ChestPopUp"));
     EXPECT_THAT(answers, IsEmpty());
+    EXPECT_EQ(Profile::LoadFrom(Profile::fileName)->SpecialOffer_BoughtTimes, 1);
     RunUntil([] { return !PopUp::IsAnyPopUpActive(); });
     EXPECT_THAT(answers, ElementsAre(true));
     EXPECT_EQ(Coins(), coins + 1000);
+    SpecialOfferManager::NotShownCounter() = 1000;
+    EXPECT_FALSE(SpecialOfferManager::SpecialOfferCheck(0, 0, false));
 }
 
 TEST_F(SpecialOffer, ClosesOnlyAfterItsEntranceAlsoWithARewardItCannotDraw) {
@@ -110,7 +116,7 @@ TEST_F(SpecialOffer, ClosesOnlyAfterItsEntranceAlsoWithARewardItCannotDraw) {
     EXPECT_THAT(answers, ElementsAre(true, true, true));
 }
 
-TEST_F(SpecialOffer, WithNothingToSellItAnswersAtOnce) {
+TEST_F(SpecialOffer, WithNothingToSellItAnswersAtOnceThatItDidNotShow) {
     Settings::Set("device.online", false);
     Show();
     Settings::Set("device.online", true);
@@ -121,7 +127,7 @@ TEST_F(SpecialOffer, WithNothingToSellItAnswersAtOnce) {
     Offer().id = "another";
     Show();
     EXPECT_FALSE(IsOpen(screen));
-    EXPECT_THAT(answers, ElementsAre(true, true, true, true));
+    EXPECT_THAT(answers, ElementsAre(false, false, false, false));
     EXPECT_THAT(TakeReports(),
                 ElementsAre(HasSubstr("No valid Rewards"), HasSubstr("Unavalaible"), HasSubstr("Not Found")));
 }

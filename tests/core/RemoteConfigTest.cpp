@@ -155,21 +155,25 @@ TEST_F(RemoteConfigTest, SingleValuesComeFromTheServiceOrElseTheDefaults) {
     EXPECT_EQ(source, RCValueSource_ex::DefaultValue);
     EXPECT_EQ(Manager::GetValue<std::string>("LAST_APP_VERSION"), "");
 
-    Publish(R"({"FLAG": "True", "WIDE": 4294967303, "WORD": "12x"})");
+    Publish(R"({"FLAG": "True", "WIDE": 4294967303, "WORD": "12x", "HUGE": "99999999999999999999", "FAR": "1e999"})");
     Launch();
     EXPECT_TRUE(Manager::GetValue<bool>("FLAG", source));
     EXPECT_EQ(source, RCValueSource_ex::RemoteValue);
     EXPECT_EQ(Manager::GetValue<int>("WIDE"), 7);
     EXPECT_EQ(Manager::GetValue<float>("WIDE", source), 0);
     EXPECT_EQ(source, RCValueSource_ex::Error);
-    for (const char* key : {"WORD", "NOTHING"}) {
+    for (const char* key : {"WORD", "HUGE", "NOTHING"}) {
         EXPECT_EQ(Manager::GetValue<int>(key, source), 0);
         EXPECT_EQ(source, RCValueSource_ex::Error);
     }
-    EXPECT_THAT(reports.Warnings(),
-                ElementsAre(HasSubstr("called before RC Initialization"), HasSubstr("Set in INT type"),
-                            HasSubstr("Type float Unsuported"), HasSubstr("Cannot convert data on WORD"),
-                            HasSubstr("NOTHING Cannot be found")));
+    EXPECT_EQ(Manager::GetValue<double>("FAR"), 0);
+    EXPECT_EQ(Manager::GetValue<double>("WORD"), 0);
+    EXPECT_THAT(
+        reports.Warnings(),
+        ElementsAre(HasSubstr("called before RC Initialization"), HasSubstr("Set in INT type"),
+                    HasSubstr("Type float Unsuported"), HasSubstr("Cannot convert data on WORD to int"),
+                    HasSubstr("data on HUGE is not int"), HasSubstr("NOTHING Cannot be found"),
+                    HasSubstr("data on FAR is not double"), HasSubstr("Cannot convert data on WORD to double")));
 }
 
 TEST(RemoteModels, AbsentMembersKeepTheirValuesAndOnlyObjectsAreRead) {

@@ -1,6 +1,7 @@
 #include "core/remote_config/RemoteConfigValues.h"
 
 #include <algorithm>
+#include <charconv>
 #include <concepts>
 #include <optional>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "core/util/Trace.h"
 #include "engine/resources/Resources.h"
 #include "platform/Demangle.h"
+#include "platform/Strings.h"
 #include "sdk/remote_config/RemoteConfig.h"
 
 namespace corvel {
@@ -59,6 +61,29 @@ struct Reading<Bytes> {
     static constexpr std::string_view name = "bytes";
     static std::optional<Bytes> Of(const sdk::RemoteValue& value) { return value.AsBytes(); }
 };
+
+/// Whether the text is a number all the same, only one too large for the type.
+template <class Number>
+bool DoesNotFit(std::string_view text) {
+    std::string digits = Trim(text);
+    if (digits.starts_with('+') && !digits.starts_with("+-")) digits.erase(0, 1);
+    const char* const end = digits.data() + digits.size();
+    Number number{};
+    const auto [stop, error] = std::from_chars(digits.data(), end, number);
+    return error == std::errc::result_out_of_range && stop == end;
+}
+
+/// Whether a value that could not be read as T failed for its range, not for its form.
+template <class T>
+bool IsOutOfRange(const sdk::RemoteValue& value) {
+    if constexpr (std::same_as<T, int> || std::same_as<T, std::int64_t>) {
+        return DoesNotFit<std::int64_t>(value.text);
+    } else if constexpr (std::same_as<T, double>) {
+        return DoesNotFit<double>(value.text);
+    } else {
+        return false;
+    }
+}
 
 const RemoteConfigSettings* DefaultsFor(const std::string& key) {
     auto& settings = RemoteConfigValues::mySettings;
@@ -136,8 +161,11 @@ T RemoteConfigValues::Read(const std::string& key, RCValueSource_ex& source) {
         const sdk::RemoteValue value = GetValue(key);
         source = convertEnum(value.source);
         result = Reading<T>::Of(value);
-        if (!result)
+        if (!result && IsOutOfRange<T>(value)) {
+            Trace::LogWarningFormat("RemoteConfig Error: data on {0} is not {1}", key, Reading<T>::name);
+        } else if (!result) {
             Trace::LogWarningFormat("RemoteConfig Error: Cannot convert data on {0} to {1}", key, Reading<T>::name);
+        }
     } else {
         source = RCValueSource_ex::DefaultValue;
         result = FromDefaults<T>(key);

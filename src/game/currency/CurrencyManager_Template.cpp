@@ -10,6 +10,8 @@
 namespace corvel {
 namespace {
 
+constexpr float defaultRollSeconds = 0.5F;
+
 void ShowAtOnce(const std::string& type) {
     if (const auto counter = CurrencyUI::GetInstance(type)) counter->InstantUpdate();
 }
@@ -86,7 +88,8 @@ void CurrencyManager_Template::AddCurrency_UpdateUIAnimate(const std::string& ty
     _AddCurrency(type, amount);
     if (animation.AnimateParticles && FlyCoins(type, amount, animation)) return;
     if (animation.AnimateCurrencyUI)
-        RollCounters(type, animation.currencyUI_AnimationTime, animation.currencyUI_callback);
+        RollCounters(type, animation.currencyUI_AnimationTime.value_or(defaultRollSeconds),
+                     animation.currencyUI_callback);
 }
 
 bool CurrencyManager_Template::FlyCoins(const std::string& type, int amount, const CurrencyAnimation& animation) {
@@ -104,7 +107,8 @@ bool CurrencyManager_Template::FlyCoins(const std::string& type, int amount, con
     coins->AnimateCoins(*animation.Particles_StartPoint, end, ParticleManager::AmountOfCoins(amount),
                         animation.Particles_Sound, nullptr, animation.Particles_finalCallback);
     After(Seconds(coins->forceTime + coins->forceWait + coins->moveTime),
-          [type, animation, rolls = static_cast<bool>(counter), seconds = coins->forceWait] {
+          [type, animation, rolls = static_cast<bool>(counter),
+           seconds = animation.currencyUI_AnimationTime.value_or(coins->forceWait)] {
               Call(animation.Particles_firstCoinCallback);
               if (rolls) RollCounters(type, seconds, animation.currencyUI_callback);
           });

@@ -16,9 +16,10 @@ struct CurrencyAnimation {
     std::optional<Vec2> Particles_StartPoint;
     std::optional<Vec2> Particles_EndPoint;
     std::string Particles_Sound;
-    /// The counters roll: when the coins arrive, or else at once and for this many seconds.
+    /// The counters roll: when the coins arrive, or else at once. They roll for this many seconds; left out, for half
+    /// a second, or as long as the coins pause at the counter.
     bool AnimateCurrencyUI = false;
-    float currencyUI_AnimationTime = 0.5F;
+    std::optional<float> currencyUI_AnimationTime;
     /// Each runs only if what it follows is shown.
     Action currencyUI_callback;
     Action Particles_firstCoinCallback;

@@ -152,6 +152,23 @@ TEST_F(Wallet, TheCounterRollsOnlyWhenTheCoinsHaveFlownToIt) {
     EXPECT_LT(glm::distance(coins[0]->GetNode().WorldPosition(), counter.icon.GetNode().WorldPosition()), 0.01F);
 }
 
+TEST_F(Wallet, ACounterRollsForTheTimeItsCallerGivesAlsoAfterAFlight) {
+    Instantiate(BuildParticlesSystem, Scenes::Kept());
+    const kit::Counter counter = AddCoinCounter(Root());
+    bool arrived = false;
+    wallet.AddCurrency_UpdateUIAnimate("Money", 25,
+                                       {.AnimateParticles = true,
+                                        .Particles_StartPoint = Root().WorldPosition(),
+                                        .AnimateCurrencyUI = true,
+                                        .currencyUI_AnimationTime = 1,
+                                        .Particles_firstCoinCallback = [&] { arrived = true; }});
+    while (!arrived) RunSeconds(0.05);
+    RunSeconds(0.6);
+    EXPECT_LT(Shown(counter), 125);
+    RunSeconds(0.6);
+    EXPECT_EQ(Shown(counter), 125);
+}
+
 TEST_F(Wallet, CoinsWithNowhereToStartFromAreReportedAndStillCounted) {
     const kit::Counter counter = AddCoinCounter(Root());
     wallet.AddCurrency_UpdateUIAnimate("Money", 20, {.AnimateParticles = true, .AnimateCurrencyUI = true});

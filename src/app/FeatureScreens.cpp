@@ -9,6 +9,7 @@
 #include "progression/unlocks/PopUpWin.h"
 #include "rewards/chest/ChestPopUp.h"
 #include "rewards/chest/CurrencyAdsPopUp.h"
+#include "rewards/daily_gift/CalendarGift.h"
 #include "rewards/daily_gift/DailyGiftPanelUI.h"
 #include "rewards/roulette/RoulettePopUp.h"
 #include "rewards/shop/NewMarket.h"
@@ -34,6 +35,7 @@ AdvancedPopUpSettings FeatureScreens() {
 
         // Play.
         {PopUp::DAILYGIFT_ADV_POPUP, BuildDailyGiftPopUp},
+        {PopUp::CALENDARGIFT_ADV_POPUP, BuildCalendarGiftPopUp},
         {PopUp::STREAK_ADV_POPUP, BuildStreakPopUp},
         {PopUp::HIDDEN_WORDS_ADV_POPUP, BuildHiddenWordsPopUp},
 

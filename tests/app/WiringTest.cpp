@@ -139,6 +139,12 @@ TEST_F(Wiring, EveryFeatureScreenOpensByItsAliasAndCloses) {
         }
         EXPECT_THAT(PopUp::ActiveAliases(), IsEmpty()) << alias;
     }
+
+    // The gift calendar's place opens to nothing, and holds nothing up.
+    ASSERT_TRUE(PopUp::i()->AdvancedPopUps.Find(PopUp::CALENDARGIFT_ADV_POPUP));
+    PopUp::ShowAdvancedPopUp(PopUp::CALENDARGIFT_ADV_POPUP);
+    RunSeconds(1);
+    EXPECT_FALSE(PopUp::IsAnyPopUpActive());
 }
 
 }  // namespace

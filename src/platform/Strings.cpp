@@ -14,14 +14,25 @@ std::size_t Find(std::string_view text, std::string_view piece) {
 }
 
 template <class Number>
-std::optional<Number> Parse(std::string_view text) {
+std::errc Read(std::string_view text, Number& number) {
     std::string digits = Trim(text);
     if (digits.starts_with('+') && !digits.starts_with("+-")) digits.erase(0, 1);
     const char* const end = digits.data() + digits.size();
-    Number number{};
     const auto [stop, error] = std::from_chars(digits.data(), end, number);
-    if (error != std::errc() || stop != end || !std::isfinite(number)) return std::nullopt;
+    return stop == end ? error : std::errc::invalid_argument;
+}
+
+template <class Number>
+std::optional<Number> Parse(std::string_view text) {
+    Number number{};
+    if (Read(text, number) != std::errc() || !std::isfinite(number)) return std::nullopt;
     return number;
+}
+
+template <class Number>
+bool IsOutOfRange(std::string_view text) {
+    Number number{};
+    return Read(text, number) == std::errc::result_out_of_range;
 }
 
 }  // namespace
@@ -79,6 +90,14 @@ std::optional<float> ParseFloat(std::string_view text) {
 
 std::optional<double> ParseDouble(std::string_view text) {
     return Parse<double>(text);
+}
+
+bool IsOutOfInt64Range(std::string_view text) {
+    return IsOutOfRange<std::int64_t>(text);
+}
+
+bool IsOutOfDoubleRange(std::string_view text) {
+    return IsOutOfRange<double>(text);
 }
 
 }  // namespace corvel

@@ -28,5 +28,8 @@ std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
+/// Whether the text is a number in the form that these read, only one out of the type's range.
+bool IsOutOfInt64Range(std::string_view text);
+bool IsOutOfDoubleRange(std::string_view text);
 
 }  // namespace corvel

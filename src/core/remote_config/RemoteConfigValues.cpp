@@ -1,7 +1,6 @@
 #include "core/remote_config/RemoteConfigValues.h"
 
 #include <algorithm>
-#include <charconv>
 #include <concepts>
 #include <optional>
 #include <string_view>
@@ -62,24 +61,13 @@ struct Reading<Bytes> {
     static std::optional<Bytes> Of(const sdk::RemoteValue& value) { return value.AsBytes(); }
 };
 
-/// Whether the text is a number all the same, only one too large for the type.
-template <class Number>
-bool DoesNotFit(std::string_view text) {
-    std::string digits = Trim(text);
-    if (digits.starts_with('+') && !digits.starts_with("+-")) digits.erase(0, 1);
-    const char* const end = digits.data() + digits.size();
-    Number number{};
-    const auto [stop, error] = std::from_chars(digits.data(), end, number);
-    return error == std::errc::result_out_of_range && stop == end;
-}
-
 /// Whether a value that could not be read as T failed for its range, not for its form.
 template <class T>
 bool IsOutOfRange(const sdk::RemoteValue& value) {
     if constexpr (std::same_as<T, int> || std::same_as<T, std::int64_t>) {
-        return DoesNotFit<std::int64_t>(value.text);
+        return IsOutOfInt64Range(value.text);
     } else if constexpr (std::same_as<T, double>) {
-        return DoesNotFit<double>(value.text);
+        return IsOutOfDoubleRange(value.text);
     } else {
         return false;
     }

@@ -17,7 +17,7 @@ struct CurrencyAnimation {
     std::optional<Vec2> Particles_EndPoint;
     std::string Particles_Sound;
     /// The counters roll: when the coins arrive, or else at once. They roll for this many seconds; left out, for half
-    /// a second, or as long as the coins pause at the counter.
+    /// a second without a flight, and after one for the particle manager's `forceWait`.
     bool AnimateCurrencyUI = false;
     std::optional<float> currencyUI_AnimationTime;
     /// Each runs only if what it follows is shown.

@@ -121,7 +121,12 @@ void CorvelGameController::FinishFirstLetterTutorial() {
 
 void CorvelGameController::CheckIfFull() {
     const auto slotCount = std::ssize(Slots());
-    if (slotCount > 0 && NextPreviewCharPointer() == slotCount) CheckEndGame();
+    if (slotCount > 0 && NextPreviewCharPointer() == slotCount) {
+        CheckEndGame();
+    } else {
+        // A hint may have moved a key out of its slot: the row is judged a whole moment after it is full again.
+        CheckEndgameCoroutine.Stop();
+    }
 }
 
 void CorvelGameController::CheckEndGame() {
@@ -137,7 +142,7 @@ bool CorvelGameController::IsAnswerRight() {
 
 Task CorvelGameController::JudgeRow() {
     co_await Seconds(secondsBeforeVerdict);
-    // A hint in the meantime may have moved a key out of its slot: the row is judged when it is full again.
+    // A row with a hole is never judged, whatever opened it.
     if (NextPreviewCharPointer() < std::ssize(Slots())) co_return;
     if (IsAnswerRight()) {
         LevelFinished();

@@ -22,9 +22,6 @@ constexpr int coinButtonBehaviour = 2;
 constexpr int lastLevelWithout = 2;
 constexpr float longestWait = 4;
 constexpr float degreesPerSecond = 50;
-/// A network that keeps refusing is asked ever less often: asking at once would drain the battery and invite the
-/// network to throttle the other ads.
-constexpr float longestRetrySeconds = 60;
 
 bool IsWanted() {
     const auto flow = GameFlow_Template::i();

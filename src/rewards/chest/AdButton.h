@@ -64,8 +64,11 @@ private:
     Ref<Ad_Video_Rewarded> myRewarded;
     TaskHandle timeoutCor;
     TaskHandle rotatorCor;
-    /// A load after a failure waits, twice as long after each further one, until a load succeeds.
+    /// A load after a failure waits, twice as long after each further one up to a minute, until a load succeeds. A
+    /// network that keeps refusing would otherwise be asked every frame, which drains the battery and invites it to
+    /// throttle the other ads.
     static constexpr float firstRetrySeconds = 2;
+    static constexpr float longestRetrySeconds = 60;
     TaskHandle retryCor;
     float retrySeconds = firstRetrySeconds;
 };

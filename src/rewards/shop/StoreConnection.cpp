@@ -20,10 +20,12 @@ void Pay(const std::string& id) {
     if (!offer) return Trace::LogError("StoreConnection: the product " + id + " is not in the catalogue");
     const auto profile = Profile::instance();
     // The special offer may be bought only so many times.
-    if (profile && id == IAPIds::SPECIAL_IAP()) ++profile->SpecialOffer_BoughtTimes;
-    if (!PaysNothing(offer->Rewards())) ChestPopUp::SetChest_ThankYou(offer->Rewards());
+    const bool counted = profile && id == IAPIds::SPECIAL_IAP();
+    if (counted) ++profile->SpecialOffer_BoughtTimes;
+    const bool pays = !PaysNothing(offer->Rewards());
+    if (pays) ChestPopUp::SetChest_ThankYou(offer->Rewards());
     // What has been paid for must not wait for the next save.
-    if (profile) profile->Save();
+    if (profile && (pays || counted)) profile->Save();
 }
 
 }  // namespace

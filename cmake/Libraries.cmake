@@ -13,10 +13,3 @@ find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(Threads REQUIRED)
 
-# libbacktrace comes with gcc, whose own include folder clang does not search.
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libbacktrace.a
-    OUTPUT_VARIABLE backtrace_library OUTPUT_STRIP_TRAILING_WHITESPACE)
-cmake_path(GET backtrace_library PARENT_PATH gcc_folder)
-add_library(backtrace STATIC IMPORTED)
-set_target_properties(backtrace PROPERTIES
-    IMPORTED_LOCATION ${backtrace_library} INTERFACE_COMPILE_OPTIONS -idirafter${gcc_folder}/include)

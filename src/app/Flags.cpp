@@ -10,6 +10,7 @@
 #include <CLI/Formatter.hpp>
 #include <fmt/format.h>
 
+#include "platform/StackTrace.h"
 #include "platform/Strings.h"
 
 namespace corvel {
@@ -74,6 +75,7 @@ int RunProgram(int argc, const char* const* argv, const std::string& name, const
     Declare(parser, flags);
     try {
         parser.parse(argc, argv);
+        PrepareStackTraces();
         run(flags);
         return 0;
     } catch (const CLI::Success& request) {

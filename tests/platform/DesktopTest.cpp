@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -29,6 +30,16 @@ TEST(Desktop, HandsTheBrowserAWebAddressAsOneArgument) {
 TEST(StackTrace, StartsAtTheCaller) {
     const std::string trace = StackTraceText();
     EXPECT_THAT(trace.substr(0, trace.find('\n')), testing::HasSubstr("DesktopTest.cpp"));
+}
+
+TEST(StackTrace, NamesTheFunctionAndLineOfEachCallUpToMain) {
+    const int line = __LINE__ + 1;
+    const std::string trace = StackTraceText();
+    EXPECT_EQ(trace.substr(0, trace.find('\n')),
+              fmt::format("corvel::(anonymous namespace)::StackTrace_NamesTheFunctionAndLineOfEachCallUpToMain_Test::"
+                          "TestBody() (DesktopTest.cpp:{})",
+                          line));
+    EXPECT_THAT(trace, testing::ContainsRegex("\nmain( [^\n]*)?\n$"));
 }
 
 }  // namespace

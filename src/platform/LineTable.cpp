@@ -1,0 +1,235 @@
+#include "platform/LineTable.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <string_view>
+
+#include "platform/ElfFile.h"
+#include "platform/MappedFile.h"
+
+namespace corvel {
+namespace {
+
+/// Reads numbers in this machine's byte order. Past the end, it reads zeros and remembers that it failed.
+struct Reader {
+    std::string_view bytes;
+    std::size_t at = 0;
+    bool failed = false;
+
+    bool AtEnd() const { return failed || at >= bytes.size(); }
+
+    template <typename Number>
+    Number Fixed() {
+        Number number{};
+        if (bytes.size() - at < sizeof number) {
+            failed = true;
+            at = bytes.size();
+            return number;
+        }
+        std::memcpy(&number, bytes.data() + at, sizeof number);
+        at += sizeof number;
+        return number;
+    }
+
+    std::uint64_t Unsigned() {
+        std::uint64_t number = 0;
+        for (int shift = 0;; shift += 7) {
+            const auto byte = Fixed<std::uint8_t>();
+            if (shift < 64) number |= static_cast<std::uint64_t>(byte & 0x7f) << shift;
+            if (!(byte & 0x80) || failed) return number;
+        }
+    }
+
+    std::int64_t Signed() {
+        std::uint64_t number = 0;
+        int shift = 0;
+        std::uint8_t byte = 0;
+        do {
+            byte = Fixed<std::uint8_t>();
+            if (shift < 64) number |= static_cast<std::uint64_t>(byte & 0x7f) << shift;
+            shift += 7;
+        } while ((byte & 0x80) && !failed);
+        if (shift < 64 && (byte & 0x40)) number |= ~std::uint64_t{0} << shift;
+        return static_cast<std::int64_t>(number);
+    }
+
+    std::string_view Text() {
+        const std::size_t end = bytes.find('\0', at);
+        if (end == std::string_view::npos) {
+            failed = true;
+            at = bytes.size();
+            return {};
+        }
+        const std::string_view text = bytes.substr(at, end - at);
+        at = end + 1;
+        return text;
+    }
+};
+
+/// One line program: the length of its unit as it lies in the section, or zero where none can be read there.
+std::uint64_t UnitLength(std::string_view section, std::uint64_t offset) {
+    Reader reader{section, offset};
+    std::uint64_t length = reader.Fixed<std::uint32_t>();
+    std::uint64_t prefix = 4;
+    if (length == 0xffffffff) {
+        length = reader.Fixed<std::uint64_t>();
+        prefix = 12;
+    } else if (length >= 0xfffffff0) {
+        return 0;
+    }
+    if (reader.failed || length > section.size() - reader.at) return 0;
+    return prefix + length;
+}
+
+struct Row {
+    std::uint64_t address = 0;
+    std::uint64_t file = 1;
+    std::int64_t line = 1;
+};
+
+/// Runs the line program of one unit, calling `onRow(sequenceStart, row, previous)` for each row after a sequence's
+/// first, where `previous` is the row before it, whose code runs up to this row's address.
+template <typename OnRow>
+void RunLineProgram(std::string_view unit, std::vector<std::string_view>& files, OnRow onRow) {
+    Reader reader{unit};
+    const bool wide = reader.Fixed<std::uint32_t>() == 0xffffffff;
+    if (wide) reader.Fixed<std::uint64_t>();
+    const auto version = reader.Fixed<std::uint16_t>();
+    if (version < 2 || version > 4) return;
+    const std::uint64_t headerLength = wide ? reader.Fixed<std::uint64_t>() : reader.Fixed<std::uint32_t>();
+    if (reader.failed || headerLength > unit.size() - reader.at) return;
+    const std::size_t programStart = reader.at + headerLength;
+    const std::uint64_t instructionLength = reader.Fixed<std::uint8_t>();
+    if (version >= 4) reader.Fixed<std::uint8_t>();  // operations per instruction: one but on VLIW machines
+    reader.Fixed<std::uint8_t>();                    // whether a row starts a statement
+    const auto lineBase = reader.Fixed<std::int8_t>();
+    const auto lineRange = reader.Fixed<std::uint8_t>();
+    const auto opcodeBase = reader.Fixed<std::uint8_t>();
+    if (lineRange == 0 || opcodeBase == 0) return;
+    std::vector<std::uint8_t> argumentCounts(opcodeBase);
+    for (std::size_t opcode = 1; opcode < opcodeBase; ++opcode) argumentCounts[opcode] = reader.Fixed<std::uint8_t>();
+    // The folders: the names of the files are enough.
+    for (bool more = true; more && !reader.AtEnd();) more = !reader.Text().empty();
+    files.assign(1, {});  // files are counted from one
+    while (!reader.AtEnd()) {
+        const std::string_view name = reader.Text();
+        if (name.empty()) break;
+        files.push_back(name);
+        reader.Unsigned();  // folder
+        reader.Unsigned();  // time
+        reader.Unsigned();  // length
+    }
+    if (reader.failed) return;
+
+    reader.at = programStart;
+    Row row;
+    std::uint64_t sequenceStart = 0;
+    std::optional<Row> previous;
+    const auto addRow = [&] {
+        if (!previous) sequenceStart = row.address;
+        if (previous) onRow(sequenceStart, row, *previous);
+        previous = row;
+    };
+    const auto advance = [&](std::uint64_t operations) { row.address += operations * instructionLength; };
+    while (!reader.AtEnd()) {
+        const auto opcode = reader.Fixed<std::uint8_t>();
+        if (opcode >= opcodeBase) {
+            const int adjusted = opcode - opcodeBase;
+            advance(adjusted / lineRange);
+            row.line += lineBase + adjusted % lineRange;
+            addRow();
+            continue;
+        }
+        switch (opcode) {
+            case 0: {
+                const std::uint64_t length = reader.Unsigned();
+                const std::size_t next = reader.at + std::min<std::uint64_t>(length, unit.size() - reader.at);
+                const auto extended = length == 0 ? 0 : reader.Fixed<std::uint8_t>();
+                if (extended == 1) {  // end of a sequence
+                    addRow();
+                    row = Row{};
+                    previous.reset();
+                } else if (extended == 2 && length == 9) {
+                    row.address = reader.Fixed<std::uint64_t>();
+                } else if (extended == 3) {
+                    files.push_back(reader.Text());
+                }
+                reader.at = next;
+                break;
+            }
+            case 1: addRow(); break;
+            case 2: advance(reader.Unsigned()); break;
+            case 3: row.line += reader.Signed(); break;
+            case 4: row.file = reader.Unsigned(); break;
+            case 8: advance((255 - opcodeBase) / lineRange); break;
+            case 9: row.address += reader.Fixed<std::uint16_t>(); break;
+            default:
+                for (int argument = 0; argument < argumentCounts[opcode]; ++argument) reader.Unsigned();
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+LineTable LineTable::Read(const ElfFile& elf) {
+    LineTable table;
+    const ElfFile::Section* section = elf.Find(".debug_line");
+    const std::optional<MappedFile> view = section ? elf.Map(*section) : std::nullopt;
+    if (!view) return table;
+    table.file = elf.Path();
+    table.sectionOffset = section->offset;
+    table.sectionSize = section->size;
+    table.codeStart = elf.CodeStart();
+    table.codeEnd = elf.CodeEnd();
+
+    const std::string_view bytes = view->Bytes();
+    std::vector<std::string_view> files;
+    for (std::uint64_t offset = 0; offset < bytes.size();) {
+        const std::uint64_t length = UnitLength(bytes, offset);
+        if (length == 0) break;
+        Program program{.offset = offset, .start = std::numeric_limits<std::uint64_t>::max()};
+        // The linker points the sequences of the code that it left out at or near address zero.
+        RunLineProgram(bytes.substr(offset, length), files,
+                       [&](std::uint64_t sequenceStart, const Row& row, const Row&) {
+                           if (sequenceStart < table.codeStart || sequenceStart >= table.codeEnd) return;
+                           program.start = std::min(program.start, sequenceStart);
+                           program.end = std::max(program.end, row.address);
+                       });
+        if (program.start < program.end) table.programs.push_back(program);
+        offset += length;
+    }
+    table.programs.shrink_to_fit();
+    return table;
+}
+
+std::vector<std::optional<LineTable::SourceLine>> LineTable::LinesAt(std::span<const std::uint64_t> addresses) const {
+    std::vector<std::optional<SourceLine>> lines(addresses.size());
+    const std::optional<MappedFile> view =
+        programs.empty() ? std::nullopt : MappedFile::Open(file, sectionOffset, sectionSize);
+    if (!view) return lines;
+    std::vector<std::string_view> files;
+    for (std::size_t index = 0; index < addresses.size(); ++index) {
+        const std::uint64_t address = addresses[index];
+        for (const Program& program : programs) {
+            if (address < program.start || address >= program.end) continue;
+            const std::string_view unit =
+                view->Bytes().substr(program.offset, UnitLength(view->Bytes(), program.offset));
+            std::optional<Row> found;
+            RunLineProgram(unit, files, [&](std::uint64_t sequenceStart, const Row& row, const Row& previous) {
+                const bool kept = sequenceStart >= codeStart && sequenceStart < codeEnd;
+                if (!found && kept && previous.address <= address && address < row.address) found = previous;
+            });
+            if (!found) continue;
+            if (found->line > 0 && found->line <= std::numeric_limits<int>::max() && found->file < files.size()) {
+                const std::string_view name = files[found->file];
+                lines[index] = SourceLine{std::string(name.substr(name.rfind('/') + 1)), static_cast<int>(found->line)};
+            }
+            break;
+        }
+    }
+    return lines;
+}
+
+}  // namespace corvel

@@ -7,6 +7,7 @@
 
 #include <elf.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace corvel {
@@ -39,6 +40,13 @@ std::optional<ElfFile> ElfFile::Read(const std::filesystem::path& file) {
                 ReadRecords(descriptor, header.e_shoff, header.e_shnum, sectionHeaders) &&
                 ReadRecords(descriptor, header.e_phoff, header.e_phnum, segments);
     std::string names;
+    struct stat status{};
+    if (read) {
+        const Elf64_Shdr& table = sectionHeaders[header.e_shstrndx];
+        // A spoilt header must not have us allocate what the file does not hold.
+        const auto fileSize = ::fstat(descriptor, &status) == 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
+        read = table.sh_offset <= fileSize && table.sh_size <= fileSize - table.sh_offset;
+    }
     if (read) {
         const Elf64_Shdr& table = sectionHeaders[header.e_shstrndx];
         names.resize(table.sh_size);

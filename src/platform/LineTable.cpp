@@ -34,7 +34,7 @@ struct Reader {
 
     std::uint64_t Unsigned() {
         std::uint64_t number = 0;
-        for (int shift = 0;; shift += 7) {
+        for (int shift = 0;; shift = std::min(shift + 7, 64)) {
             const auto byte = Fixed<std::uint8_t>();
             if (shift < 64) number |= static_cast<std::uint64_t>(byte & 0x7f) << shift;
             if (!(byte & 0x80) || failed) return number;
@@ -48,7 +48,7 @@ struct Reader {
         do {
             byte = Fixed<std::uint8_t>();
             if (shift < 64) number |= static_cast<std::uint64_t>(byte & 0x7f) << shift;
-            shift += 7;
+            shift = std::min(shift + 7, 64);
         } while ((byte & 0x80) && !failed);
         if (shift < 64 && (byte & 0x40)) number |= ~std::uint64_t{0} << shift;
         return static_cast<std::int64_t>(number);
@@ -85,7 +85,8 @@ std::uint64_t UnitLength(std::string_view section, std::uint64_t offset) {
 struct Row {
     std::uint64_t address = 0;
     std::uint64_t file = 1;
-    std::int64_t line = 1;
+    /// Kept unsigned, so that a spoilt program's steps wrap instead of overflowing; read back as signed.
+    std::uint64_t line = 1;
 };
 
 /// Runs the line program of one unit, calling `onRow(sequenceStart, row, previous)` for each row after a sequence's
@@ -137,7 +138,7 @@ void RunLineProgram(std::string_view unit, std::vector<std::string_view>& files,
         if (opcode >= opcodeBase) {
             const int adjusted = opcode - opcodeBase;
             advance(adjusted / lineRange);
-            row.line += lineBase + adjusted % lineRange;
+            row.line += static_cast<std::uint64_t>(lineBase + adjusted % lineRange);
             addRow();
             continue;
         }
@@ -160,7 +161,7 @@ void RunLineProgram(std::string_view unit, std::vector<std::string_view>& files,
             }
             case 1: addRow(); break;
             case 2: advance(reader.Unsigned()); break;
-            case 3: row.line += reader.Signed(); break;
+            case 3: row.line += static_cast<std::uint64_t>(reader.Signed()); break;
             case 4: row.file = reader.Unsigned(); break;
             case 8: advance((255 - opcodeBase) / lineRange); break;
             case 9: row.address += reader.Fixed<std::uint16_t>(); break;
@@ -209,24 +210,37 @@ std::vector<std::optional<LineTable::SourceLine>> LineTable::LinesAt(std::span<c
     const std::optional<MappedFile> view =
         programs.empty() ? std::nullopt : MappedFile::Open(file, sectionOffset, sectionSize);
     if (!view) return lines;
+    // Each program runs once, for all the addresses that it covers: the frames of a trace often share one.
+    std::vector<bool> settled(addresses.size());
     std::vector<std::string_view> files;
-    for (std::size_t index = 0; index < addresses.size(); ++index) {
-        const std::uint64_t address = addresses[index];
-        for (const Program& program : programs) {
-            if (address < program.start || address >= program.end) continue;
-            const std::string_view unit =
-                view->Bytes().substr(program.offset, UnitLength(view->Bytes(), program.offset));
-            std::optional<Row> found;
-            RunLineProgram(unit, files, [&](std::uint64_t sequenceStart, const Row& row, const Row& previous) {
-                const bool kept = sequenceStart >= codeStart && sequenceStart < codeEnd;
-                if (!found && kept && previous.address <= address && address < row.address) found = previous;
-            });
-            if (!found) continue;
-            if (found->line > 0 && found->line <= std::numeric_limits<int>::max() && found->file < files.size()) {
-                const std::string_view name = files[found->file];
-                lines[index] = SourceLine{std::string(name.substr(name.rfind('/') + 1)), static_cast<int>(found->line)};
+    for (const Program& program : programs) {
+        std::vector<std::size_t> covered;
+        for (std::size_t index = 0; index < addresses.size(); ++index) {
+            if (!settled[index] && program.start <= addresses[index] && addresses[index] < program.end) {
+                covered.push_back(index);
             }
-            break;
+        }
+        if (covered.empty()) continue;
+        const std::string_view unit = view->Bytes().substr(program.offset, UnitLength(view->Bytes(), program.offset));
+        std::vector<std::optional<Row>> found(covered.size());
+        RunLineProgram(unit, files, [&](std::uint64_t sequenceStart, const Row& row, const Row& previous) {
+            if (sequenceStart < codeStart || sequenceStart >= codeEnd) return;
+            for (std::size_t at = 0; at < covered.size(); ++at) {
+                const std::uint64_t address = addresses[covered[at]];
+                if (!found[at] && previous.address <= address && address < row.address) found[at] = previous;
+            }
+        });
+        for (std::size_t at = 0; at < covered.size(); ++at) {
+            if (!found[at]) continue;
+            settled[covered[at]] = true;
+            const auto line = static_cast<std::int64_t>(found[at]->line);
+            // Files are counted from one.
+            if (line <= 0 || line > std::numeric_limits<int>::max() || found[at]->file == 0 ||
+                found[at]->file >= files.size()) {
+                continue;
+            }
+            const std::string_view name = files[found[at]->file];
+            lines[covered[at]] = SourceLine{std::string(name.substr(name.rfind('/') + 1)), static_cast<int>(line)};
         }
     }
     return lines;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/Demangle.h"
 #include "platform/ElfFile.h"
 #include "platform/LineTable.h"
+#include "platform/Log.h"
 #include "platform/SymbolTable.h"
 
 namespace corvel {
@@ -116,8 +118,12 @@ const char* FunctionAt(const ProgramNames& program, std::uintptr_t address) {
 }
 
 void PrepareStackTraces() {
-    // Detached, it keeps no exit waiting. What it reads is the program's own, and it touches nothing else.
-    std::thread([] { Program(); }).detach();
+    try {
+        // Detached, it keeps no exit waiting. What it reads is the program's own, and it touches nothing else.
+        std::thread([] { Program(); }).detach();
+    } catch (const std::system_error& error) {
+        Log::Debug(std::string("Stack traces: the first will read the program's names itself: ") + error.what());
+    }
 }
 
 }  // namespace corvel

@@ -9,7 +9,7 @@ namespace corvel {
 std::string StackTraceText(int skippedCallers = 0);
 
 /// Reads what names the program's code on a thread of its own, which takes longer than a frame, so that the first
-/// trace need not. A trace that comes before it is done waits for it.
+/// trace need not. A trace that comes before it is done waits for it; without a thread, the first trace reads it.
 void PrepareStackTraces();
 
 }  // namespace corvel

@@ -231,15 +231,15 @@ std::vector<std::optional<LineTable::SourceLine>> LineTable::LinesAt(std::span<c
             }
         });
         for (std::size_t at = 0; at < covered.size(); ++at) {
-            if (!found[at]) continue;
+            const std::optional<Row>& row = found[at];
+            if (!row) continue;
             settled[covered[at]] = true;
-            const auto line = static_cast<std::int64_t>(found[at]->line);
+            const auto line = static_cast<std::int64_t>(row->line);
             // Files are counted from one.
-            if (line <= 0 || line > std::numeric_limits<int>::max() || found[at]->file == 0 ||
-                found[at]->file >= files.size()) {
+            if (line <= 0 || line > std::numeric_limits<int>::max() || row->file == 0 || row->file >= files.size()) {
                 continue;
             }
-            const std::string_view name = files[found[at]->file];
+            const std::string_view name = files[row->file];
             lines[covered[at]] = SourceLine{std::string(name.substr(name.rfind('/') + 1)), static_cast<int>(line)};
         }
     }

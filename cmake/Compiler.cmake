@@ -4,7 +4,9 @@ add_compile_options(
     # The same seed gives the same run on every machine only if no multiply and add are fused.
     -ffp-contract=off
     # Without a time stamp in it, the precompiled header can come from ccache.
-    "SHELL:-Xclang -fno-pch-timestamp")
+    "SHELL:-Xclang -fno-pch-timestamp"
+    # Line tables alone name an inlined function by its bare name; its linkage name lets a stack trace name it in full.
+    -fdebug-info-for-profiling)
 add_link_options(-fuse-ld=mold)
 
 if(CORVEL_SANITIZERS)

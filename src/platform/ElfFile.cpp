@@ -63,8 +63,8 @@ std::optional<ElfFile> ElfFile::Read(const std::filesystem::path& file) {
         const std::size_t nameEnd = std::min(names.find('\0', nameStart), names.size());
         // A section without bytes in the file, such as .bss, has none to map.
         const std::uint64_t size = section.sh_type == SHT_NOBITS ? 0 : section.sh_size;
-        elf.sections.push_back(
-            {names.substr(nameStart, nameEnd - nameStart), section.sh_offset, size, section.sh_link});
+        elf.sections.push_back({names.substr(nameStart, nameEnd - nameStart), section.sh_offset, size, section.sh_link,
+                                (section.sh_flags & SHF_COMPRESSED) != 0});
     }
     elf.codeStart = std::numeric_limits<std::uint64_t>::max();
     for (const Elf64_Phdr& segment : segments) {

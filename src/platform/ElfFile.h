@@ -20,6 +20,8 @@ public:
         std::uint64_t size = 0;
         /// The index of a section that this one refers to, such as a symbol table's names.
         std::uint32_t link = 0;
+        /// Its bytes must be inflated before they can be read.
+        bool compressed = false;
     };
 
     /// None if it is no such file or cannot be read.

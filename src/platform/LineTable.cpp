@@ -1,75 +1,20 @@
 #include "platform/LineTable.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <string_view>
 
+#include "platform/ByteReader.h"
 #include "platform/ElfFile.h"
+#include "platform/InlinedCalls.h"
 #include "platform/MappedFile.h"
 
 namespace corvel {
 namespace {
 
-/// Reads numbers in this machine's byte order. Past the end, it reads zeros and remembers that it failed.
-struct Reader {
-    std::string_view bytes;
-    std::size_t at = 0;
-    bool failed = false;
-
-    bool AtEnd() const { return failed || at >= bytes.size(); }
-
-    template <typename Number>
-    Number Fixed() {
-        Number number{};
-        if (bytes.size() - at < sizeof number) {
-            failed = true;
-            at = bytes.size();
-            return number;
-        }
-        std::memcpy(&number, bytes.data() + at, sizeof number);
-        at += sizeof number;
-        return number;
-    }
-
-    std::uint64_t Unsigned() {
-        std::uint64_t number = 0;
-        for (int shift = 0;; shift = std::min(shift + 7, 64)) {
-            const auto byte = Fixed<std::uint8_t>();
-            if (shift < 64) number |= static_cast<std::uint64_t>(byte & 0x7f) << shift;
-            if (!(byte & 0x80) || failed) return number;
-        }
-    }
-
-    std::int64_t Signed() {
-        std::uint64_t number = 0;
-        int shift = 0;
-        std::uint8_t byte = 0;
-        do {
-            byte = Fixed<std::uint8_t>();
-            if (shift < 64) number |= static_cast<std::uint64_t>(byte & 0x7f) << shift;
-            shift = std::min(shift + 7, 64);
-        } while ((byte & 0x80) && !failed);
-        if (shift < 64 && (byte & 0x40)) number |= ~std::uint64_t{0} << shift;
-        return static_cast<std::int64_t>(number);
-    }
-
-    std::string_view Text() {
-        const std::size_t end = bytes.find('\0', at);
-        if (end == std::string_view::npos) {
-            failed = true;
-            at = bytes.size();
-            return {};
-        }
-        const std::string_view text = bytes.substr(at, end - at);
-        at = end + 1;
-        return text;
-    }
-};
-
 /// One line program: the length of its unit as it lies in the section, or zero where none can be read there.
 std::uint64_t UnitLength(std::string_view section, std::uint64_t offset) {
-    Reader reader{section, offset};
+    ByteReader reader{section, offset};
     std::uint64_t length = reader.Fixed<std::uint32_t>();
     std::uint64_t prefix = 4;
     if (length == 0xffffffff) {
@@ -80,6 +25,14 @@ std::uint64_t UnitLength(std::string_view section, std::uint64_t offset) {
     }
     if (reader.failed || length > section.size() - reader.at) return 0;
     return prefix + length;
+}
+
+/// The version of the line program that a unit holds, or zero where it cannot be read.
+unsigned LineProgramVersion(std::string_view unit) {
+    ByteReader reader{unit};
+    if (reader.Fixed<std::uint32_t>() == 0xffffffff) reader.Fixed<std::uint64_t>();
+    const auto version = reader.Fixed<std::uint16_t>();
+    return reader.failed ? 0 : version;
 }
 
 struct Row {
@@ -93,7 +46,7 @@ struct Row {
 /// first, where `previous` is the row before it, whose code runs up to this row's address.
 template <typename OnRow>
 void RunLineProgram(std::string_view unit, std::vector<std::string_view>& files, OnRow onRow) {
-    Reader reader{unit};
+    ByteReader reader{unit};
     const bool wide = reader.Fixed<std::uint32_t>() == 0xffffffff;
     if (wide) reader.Fixed<std::uint64_t>();
     const auto version = reader.Fixed<std::uint16_t>();
@@ -172,16 +125,49 @@ void RunLineProgram(std::string_view unit, std::vector<std::string_view>& files,
     }
 }
 
+/// The line of a row, or of an inlined call, in the files of its line program; none where the program is spoilt.
+std::optional<LineTable::SourceLine> LineIn(const std::vector<std::string_view>& files, std::uint64_t file,
+                                            std::int64_t line) {
+    // Files are counted from one.
+    if (line <= 0 || line > std::numeric_limits<int>::max() || file == 0 || file >= files.size()) return std::nullopt;
+    const std::string_view name = files[file];
+    return LineTable::SourceLine{std::string(name.substr(name.rfind('/') + 1)), static_cast<int>(line)};
+}
+
 }  // namespace
+
+struct LineTable::Mapped {
+    std::optional<MappedFile> info;
+    std::optional<MappedFile> abbreviations;
+    std::optional<MappedFile> strings;
+    std::optional<MappedFile> ranges;
+
+    DebugSections View() const {
+        const auto bytes = [](const std::optional<MappedFile>& mapped) {
+            return mapped ? mapped->Bytes() : std::string_view();
+        };
+        return {bytes(info), bytes(abbreviations), bytes(strings), bytes(ranges)};
+    }
+};
+
+LineTable::Mapped LineTable::Map() const {
+    const auto map = [&](const Extent& extent) {
+        return extent.size == 0 ? std::nullopt : MappedFile::Open(file, extent.offset, extent.size);
+    };
+    return {map(infoSection), map(abbreviationSection), map(stringSection), map(rangeSection)};
+}
 
 LineTable LineTable::Read(const ElfFile& elf) {
     LineTable table;
     const ElfFile::Section* section = elf.Find(".debug_line");
-    const std::optional<MappedFile> view = section ? elf.Map(*section) : std::nullopt;
+    const ElfFile::Section* info = elf.Find(".debug_info");
+    table.skipped.compressed = (section && section->compressed) || (info && info->compressed) ||
+                               elf.Find(".zdebug_line") || elf.Find(".zdebug_info");
+    const std::optional<MappedFile> view =
+        section && !section->compressed ? elf.Map(*section) : std::optional<MappedFile>();
     if (!view) return table;
     table.file = elf.Path();
-    table.sectionOffset = section->offset;
-    table.sectionSize = section->size;
+    table.lineSection = {section->offset, section->size};
     table.codeStart = elf.CodeStart();
     table.codeEnd = elf.CodeEnd();
 
@@ -190,26 +176,47 @@ LineTable LineTable::Read(const ElfFile& elf) {
     for (std::uint64_t offset = 0; offset < bytes.size();) {
         const std::uint64_t length = UnitLength(bytes, offset);
         if (length == 0) break;
+        const std::string_view unit = bytes.substr(offset, length);
+        if (LineProgramVersion(unit) > 4) ++table.skipped.newerPrograms;
         Program program{.offset = offset, .start = std::numeric_limits<std::uint64_t>::max()};
         // The linker points the sequences of the code that it left out at or near address zero.
-        RunLineProgram(bytes.substr(offset, length), files,
-                       [&](std::uint64_t sequenceStart, const Row& row, const Row&) {
-                           if (sequenceStart < table.codeStart || sequenceStart >= table.codeEnd) return;
-                           program.start = std::min(program.start, sequenceStart);
-                           program.end = std::max(program.end, row.address);
-                       });
+        RunLineProgram(unit, files, [&](std::uint64_t sequenceStart, const Row& row, const Row&) {
+            if (sequenceStart < table.codeStart || sequenceStart >= table.codeEnd) return;
+            program.start = std::min(program.start, sequenceStart);
+            program.end = std::max(program.end, row.address);
+        });
         if (program.start < program.end) table.programs.push_back(program);
         offset += length;
     }
     table.programs.shrink_to_fit();
+    table.ReadUnits(elf);
     return table;
 }
 
-std::vector<std::optional<LineTable::SourceLine>> LineTable::LinesAt(std::span<const std::uint64_t> addresses) const {
-    std::vector<std::optional<SourceLine>> lines(addresses.size());
+void LineTable::ReadUnits(const ElfFile& elf) {
+    const auto extent = [&](const char* name) {
+        const ElfFile::Section* section = elf.Find(name);
+        return section && !section->compressed ? Extent{section->offset, section->size} : Extent{};
+    };
+    infoSection = extent(".debug_info");
+    abbreviationSection = extent(".debug_abbrev");
+    stringSection = extent(".debug_str");
+    rangeSection = extent(".debug_ranges");
+    const Mapped mapped = Map();
+    const CompileUnits units = ReadCompileUnits(mapped.View());
+    skipped.newerUnits = units.newer;
+    for (Program& program : programs) {
+        const auto found = std::ranges::lower_bound(units.units, program.offset, {}, &CompileUnit::lineProgram);
+        if (found != units.units.end() && found->lineProgram == program.offset) program.unit = found->offset;
+    }
+}
+
+std::vector<LineTable::Place> LineTable::PlacesAt(std::span<const std::uint64_t> addresses) const {
+    std::vector<Place> places(addresses.size());
     const std::optional<MappedFile> view =
-        programs.empty() ? std::nullopt : MappedFile::Open(file, sectionOffset, sectionSize);
-    if (!view) return lines;
+        programs.empty() ? std::nullopt : MappedFile::Open(file, lineSection.offset, lineSection.size);
+    if (!view) return places;
+    const Mapped mapped = Map();
     // Each program runs once, for all the addresses that it covers: the frames of a trace often share one.
     std::vector<bool> settled(addresses.size());
     std::vector<std::string_view> files;
@@ -230,20 +237,30 @@ std::vector<std::optional<LineTable::SourceLine>> LineTable::LinesAt(std::span<c
                 if (!found[at] && previous.address <= address && address < row.address) found[at] = previous;
             }
         });
+        std::vector<std::uint64_t> held;
+        std::vector<std::size_t> heldIndex;
         for (std::size_t at = 0; at < covered.size(); ++at) {
             const std::optional<Row>& row = found[at];
             if (!row) continue;
             settled[covered[at]] = true;
-            const auto line = static_cast<std::int64_t>(row->line);
-            // Files are counted from one.
-            if (line <= 0 || line > std::numeric_limits<int>::max() || row->file == 0 || row->file >= files.size()) {
-                continue;
+            places[covered[at]].line = LineIn(files, row->file, static_cast<std::int64_t>(row->line));
+            held.push_back(addresses[covered[at]]);
+            heldIndex.push_back(covered[at]);
+        }
+        if (!program.unit || held.empty()) continue;
+        const std::vector<std::vector<InlinedCall>> calls = InlinedCallsAt(mapped.View(), *program.unit, held);
+        for (std::size_t at = 0; at < held.size(); ++at) {
+            Place& place = places[heldIndex[at]];
+            // The line run is that of the innermost call; each call stands at a line of the one that holds it.
+            std::optional<SourceLine> line = std::move(place.line);
+            for (auto call = calls[at].rbegin(); call != calls[at].rend(); ++call) {
+                place.inlined.push_back({call->function, std::move(line)});
+                line = LineIn(files, call->file, call->line);
             }
-            const std::string_view name = files[row->file];
-            lines[covered[at]] = SourceLine{std::string(name.substr(name.rfind('/') + 1)), static_cast<int>(line)};
+            place.line = std::move(line);
         }
     }
-    return lines;
+    return places;
 }
 
 }  // namespace corvel

@@ -11,11 +11,10 @@ namespace corvel {
 
 class ElfFile;
 
-/// The source line of each address in an ELF file, from the line programs of its debugging information (DWARF 2 to 4).
-/// It keeps only where each program lies and what code it covers; a look-up reads the programs that cover the address
-/// again, so that the rest of the debugging information is never held.
-///
-/// A line is that of the code being run: where a function was inlined, the inlined function's.
+/// The source line of each address in an ELF file, from the line programs of its debugging information (DWARF 2 to 4),
+/// and the calls that the compiler inlined there. It keeps only where each program and its compile unit lie and what
+/// code they cover; a look-up reads those that cover the address again, so that the rest of the debugging information
+/// is never held.
 class LineTable {
 public:
     struct SourceLine {
@@ -24,11 +23,36 @@ public:
         int line = 0;
     };
 
+    /// A function that the compiler inlined, and the line in it.
+    struct InlinedFrame {
+        /// Empty where the debugging information does not name it.
+        std::string function;
+        std::optional<SourceLine> line;
+    };
+
+    /// Where an address lies: in the functions inlined there, innermost first, each called from the line of the next;
+    /// and at a line of the function that holds the code, which the symbol table names.
+    struct Place {
+        std::vector<InlinedFrame> inlined;
+        std::optional<SourceLine> line;
+    };
+
+    /// What the file holds that is not read, so that its addresses go without lines or inlined calls.
+    struct Unread {
+        /// Line programs and compile units of a later version than DWARF 4.
+        int newerPrograms = 0;
+        int newerUnits = 0;
+        /// Compressed debugging sections.
+        bool compressed = false;
+    };
+
     /// Empty where the file has no line programs.
     static LineTable Read(const ElfFile& elf);
 
-    /// The line of each address, or none where no program tells it.
-    std::vector<std::optional<SourceLine>> LinesAt(std::span<const std::uint64_t> addresses) const;
+    /// The place of each address, as linked; with no line where no program tells it.
+    std::vector<Place> PlacesAt(std::span<const std::uint64_t> addresses) const;
+
+    const Unread& Skipped() const { return skipped; }
 
 private:
     struct Program {
@@ -36,14 +60,30 @@ private:
         /// The code that its sequences cover, from the lowest address to past the highest.
         std::uint64_t start = 0;
         std::uint64_t end = 0;
+        /// The compile unit whose line program it is, if one names it.
+        std::optional<std::uint64_t> unit;
     };
 
+    struct Extent {
+        std::uint64_t offset = 0;
+        std::uint64_t size = 0;
+    };
+    struct Mapped;
+
+    void ReadUnits(const ElfFile& elf);
+    Mapped Map() const;
+
     std::filesystem::path file;
-    std::uint64_t sectionOffset = 0;
-    std::uint64_t sectionSize = 0;
+    Extent lineSection;
+    /// Where the compile units lie, and what names their inlined calls.
+    Extent infoSection;
+    Extent abbreviationSection;
+    Extent stringSection;
+    Extent rangeSection;
     std::uint64_t codeStart = 0;
     std::uint64_t codeEnd = 0;
     std::vector<Program> programs;
+    Unread skipped;
 };
 
 }  // namespace corvel

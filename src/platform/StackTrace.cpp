@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <dlfcn.h>
@@ -13,6 +15,7 @@
 #include <link.h>
 #include <unwind.h>
 
+#include "platform/ByteReader.h"
 #include "platform/Demangle.h"
 #include "platform/ElfFile.h"
 #include "platform/LineTable.h"
@@ -26,12 +29,15 @@ constexpr int maxFrames = 48;
 
 /// What names the running program's own code. The debugging information as a whole is many times the size of the
 /// code, and a look-up table made of it would stay for the rest of the run: only the symbol table's functions and the
-/// places of the line programs are kept.
+/// places of the line programs and their compile units are kept.
 struct ProgramNames {
     /// What the program's addresses, as linked, were moved by when it was loaded.
     std::uintptr_t loadBias = 0;
     SymbolTable functions;
     LineTable lines;
+    /// What tells this build from others, in hexadecimal, so that an address can be looked up after the run.
+    std::string buildId;
+    std::string file;
 };
 
 std::uintptr_t LoadBias() {
@@ -44,11 +50,46 @@ std::uintptr_t LoadBias() {
     return bias;
 }
 
+/// The descriptor of the linker's build-id note: a name size, a descriptor size and a type, then the padded name.
+std::string BuildId(const ElfFile& elf) {
+    constexpr std::uint32_t buildIdType = 3;
+    const ElfFile::Section* section = elf.Find(".note.gnu.build-id");
+    const std::optional<MappedFile> note = section ? elf.Map(*section) : std::nullopt;
+    if (!note) return {};
+    ByteReader reader{note->Bytes()};
+    const auto nameSize = reader.Fixed<std::uint32_t>();
+    const auto idSize = reader.Fixed<std::uint32_t>();
+    if (reader.Fixed<std::uint32_t>() != buildIdType) return {};
+    reader.Skip((std::uint64_t{nameSize} + 3) / 4 * 4);
+    if (reader.failed || idSize > reader.Left()) return {};
+    std::string id;
+    for (const char byte : note->Bytes().substr(reader.at, idSize)) id += fmt::format("{:02x}", std::uint8_t(byte));
+    return id;
+}
+
+/// Says once why some of the program's calls will go without their lines.
+void ReportUnread(const LineTable::Unread& skipped) {
+    if (skipped.compressed) {
+        Log::Warning(
+            "Stack traces: the debugging sections are compressed, which is not read: calls will have no lines");
+    }
+    if (skipped.newerPrograms > 0 || skipped.newerUnits > 0) {
+        Log::Warning(
+            fmt::format("Stack traces: {} line programs and {} compile units are of DWARF 5 or later, which is "
+                        "not read: their calls will have no lines or inlined calls",
+                        skipped.newerPrograms, skipped.newerUnits));
+    }
+}
+
 ProgramNames ReadProgramNames() {
     ProgramNames names{.loadBias = LoadBias()};
+    std::error_code unreadable;
+    names.file = std::filesystem::read_symlink("/proc/self/exe", unreadable).filename();
     if (const std::optional<ElfFile> elf = ElfFile::Read("/proc/self/exe")) {
         names.functions = SymbolTable::Read(*elf);
         names.lines = LineTable::Read(*elf);
+        names.buildId = BuildId(*elf);
+        ReportUnread(names.lines.Skipped());
     }
     return names;
 }
@@ -86,6 +127,37 @@ const char* FunctionAt(const ProgramNames& program, std::uintptr_t address) {
     return ::dladdr(reinterpret_cast<const void*>(address), &library) ? library.dli_sname : nullptr;
 }
 
+/// An address that nothing names, as the file that holds it and its address there as linked, which the file's own
+/// tables use and which can be looked up after the run.
+std::string ModuleOffset(const ProgramNames& program, std::uintptr_t address) {
+    struct Search {
+        std::uintptr_t address = 0;
+        const char* name = nullptr;
+        std::uintptr_t bias = 0;
+        bool first = true;
+        bool isProgram = false;
+    } search{.address = address};
+    const auto findHolder = [](dl_phdr_info* info, std::size_t, void* target) {
+        Search& search = *static_cast<Search*>(target);
+        const bool first = std::exchange(search.first, false);
+        for (std::size_t index = 0; index < info->dlpi_phnum; ++index) {
+            const ElfW(Phdr)& segment = info->dlpi_phdr[index];
+            const std::uintptr_t start = info->dlpi_addr + segment.p_vaddr;
+            if (segment.p_type == PT_LOAD && start <= search.address && search.address - start < segment.p_memsz) {
+                search.name = info->dlpi_name;
+                search.bias = info->dlpi_addr;
+                search.isProgram = first;  // the first object is the program itself
+                return 1;
+            }
+        }
+        return 0;
+    };
+    if (!dl_iterate_phdr(findHolder, &search)) return fmt::format("{:#x}", address);
+    const std::string_view path =
+        search.isProgram || !search.name ? std::string_view(program.file) : std::string_view(search.name);
+    return fmt::format("{}+{:#x}", path.substr(path.rfind('/') + 1), address - search.bias);
+}
+
 }  // namespace
 
 [[gnu::noinline]] std::string StackTraceText(int skippedCallers) {
@@ -104,16 +176,24 @@ const char* FunctionAt(const ProgramNames& program, std::uintptr_t address) {
     calls.resize(functions.size());
     std::vector<std::uint64_t> linked(calls.size());
     std::ranges::transform(calls, linked.begin(), [&](std::uint64_t call) { return call - program.loadBias; });
-    const std::vector<std::optional<LineTable::SourceLine>> lines = program.lines.LinesAt(linked);
+    const std::vector<LineTable::Place> places = program.lines.PlacesAt(linked);
 
     std::string text;
-    for (std::size_t index = 0; index < calls.size(); ++index) {
-        text += functions[index] ? Demangle(functions[index]) : fmt::format("{:#x}", calls[index]);
-        if (const std::optional<LineTable::SourceLine>& line = lines[index]) {
-            text += fmt::format(" ({}:{})", line->file, line->line);
-        }
+    const auto addFrame = [&](std::string_view function, const std::optional<LineTable::SourceLine>& line) {
+        text += function;
+        if (line) text += fmt::format(" ({}:{})", line->file, line->line);
         text += '\n';
+    };
+    bool unnamed = false;
+    for (std::size_t index = 0; index < calls.size(); ++index) {
+        for (const LineTable::InlinedFrame& inlined : places[index].inlined) {
+            addFrame(inlined.function.empty() ? "(inlined)" : inlined.function, inlined.line);
+        }
+        unnamed = unnamed || !functions[index];
+        addFrame(functions[index] ? Demangle(functions[index]) : ModuleOffset(program, calls[index]),
+                 places[index].line);
     }
+    if (unnamed && !program.buildId.empty()) text += fmt::format("build-id {}\n", program.buildId);
     return text;
 }
 

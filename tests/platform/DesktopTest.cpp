@@ -1,4 +1,7 @@
+#include <array>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -7,6 +10,7 @@
 #include "platform/Desktop.h"
 #include "platform/Files.h"
 #include "platform/StackTrace.h"
+#include "platform/Strings.h"
 #include "tests/support/TempFolder.h"
 
 namespace corvel {
@@ -40,6 +44,49 @@ TEST(StackTrace, NamesTheFunctionAndLineOfEachCallUpToMain) {
                           "TestBody() (DesktopTest.cpp:{})",
                           line));
     EXPECT_THAT(trace, testing::ContainsRegex("\nmain( [^\n]*)?\n$"));
+}
+
+// Inlined even without optimisation, so that their calls exist only in the debugging information.
+int innerLine = 0;
+int outerLine = 0;
+
+[[gnu::always_inline]] inline std::string InlinedInner() {
+    innerLine = __LINE__ + 1;
+    return StackTraceText();
+}
+
+[[gnu::always_inline]] inline std::string InlinedOuter() {
+    outerLine = __LINE__ + 1;
+    return InlinedInner();
+}
+
+TEST(StackTrace, ShowsEachInlinedCallAsAFrameWithItsOwnLine) {
+    const int line = __LINE__ + 1;
+    const std::string trace = InlinedOuter();
+    const std::vector<std::string> frames = Split(trace, '\n');
+    ASSERT_GE(frames.size(), 3U) << trace;
+    EXPECT_EQ(frames[0],
+              fmt::format("corvel::(anonymous namespace)::InlinedInner[abi:cxx11]() (DesktopTest.cpp:{})", innerLine));
+    EXPECT_EQ(frames[1],
+              fmt::format("corvel::(anonymous namespace)::InlinedOuter[abi:cxx11]() (DesktopTest.cpp:{})", outerLine));
+    EXPECT_EQ(frames[2],
+              fmt::format("corvel::(anonymous namespace)::StackTrace_ShowsEachInlinedCallAsAFrameWithItsOwnLine_"
+                          "Test::TestBody() (DesktopTest.cpp:{})",
+                          line));
+}
+
+TEST(StackTrace, GivesAFrameThatNoSymbolNamesAsItsFileAndOffset) {
+    // The library's sorting calls the comparison from a function of its own that it does not export.
+    static std::string trace;
+    std::array numbers{3, 1, 2};
+    std::qsort(numbers.data(), numbers.size(), sizeof(int), [](const void* left, const void* right) {
+        if (trace.empty()) trace = StackTraceText();
+        return *static_cast<const int*>(left) - *static_cast<const int*>(right);
+    });
+    EXPECT_THAT(trace, testing::ContainsRegex("\nlibc\\.so\\.6\\+0x[0-9a-f]+\n"));
+    EXPECT_THAT(trace, testing::Not(testing::ContainsRegex("\n0x[0-9a-f]+\n")));
+    // Once, for the whole report.
+    EXPECT_THAT(trace, testing::ContainsRegex("\nbuild-id [0-9a-f]{40}\n$"));
 }
 
 }  // namespace

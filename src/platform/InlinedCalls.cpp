@@ -1,0 +1,384 @@
+#include "platform/InlinedCalls.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "platform/ByteReader.h"
+#include "platform/Demangle.h"
+
+namespace corvel {
+namespace {
+
+namespace tag {
+constexpr std::uint64_t inlinedSubroutine = 0x1d;
+constexpr std::uint64_t subprogram = 0x2e;
+}  // namespace tag
+
+namespace attribute {
+constexpr std::uint64_t name = 0x03;
+constexpr std::uint64_t stmtList = 0x10;
+constexpr std::uint64_t lowPc = 0x11;
+constexpr std::uint64_t highPc = 0x12;
+constexpr std::uint64_t abstractOrigin = 0x31;
+constexpr std::uint64_t specification = 0x47;
+constexpr std::uint64_t ranges = 0x55;
+constexpr std::uint64_t callFile = 0x58;
+constexpr std::uint64_t callLine = 0x59;
+constexpr std::uint64_t linkageName = 0x6e;
+constexpr std::uint64_t oldLinkageName = 0x2007;
+}  // namespace attribute
+
+namespace form {
+constexpr std::uint64_t address = 0x01;
+constexpr std::uint64_t block2 = 0x03;
+constexpr std::uint64_t block4 = 0x04;
+constexpr std::uint64_t data2 = 0x05;
+constexpr std::uint64_t data4 = 0x06;
+constexpr std::uint64_t data8 = 0x07;
+constexpr std::uint64_t string = 0x08;
+constexpr std::uint64_t block = 0x09;
+constexpr std::uint64_t block1 = 0x0a;
+constexpr std::uint64_t data1 = 0x0b;
+constexpr std::uint64_t flag = 0x0c;
+constexpr std::uint64_t sdata = 0x0d;
+constexpr std::uint64_t strp = 0x0e;
+constexpr std::uint64_t udata = 0x0f;
+constexpr std::uint64_t refAddress = 0x10;
+constexpr std::uint64_t ref1 = 0x11;
+constexpr std::uint64_t ref2 = 0x12;
+constexpr std::uint64_t ref4 = 0x13;
+constexpr std::uint64_t ref8 = 0x14;
+constexpr std::uint64_t refUdata = 0x15;
+constexpr std::uint64_t indirect = 0x16;
+constexpr std::uint64_t secOffset = 0x17;
+constexpr std::uint64_t exprloc = 0x18;
+constexpr std::uint64_t flagPresent = 0x19;
+constexpr std::uint64_t refSig8 = 0x20;
+constexpr std::uint64_t implicitConst = 0x21;
+constexpr std::uint64_t refAlternate = 0x1f20;
+constexpr std::uint64_t strpAlternate = 0x1f21;
+}  // namespace form
+
+constexpr unsigned firstVersion = 2;
+constexpr unsigned lastVersion = 4;
+/// How far a name is looked for through the entries that an inlined call's refers to.
+constexpr int longestNameChain = 4;
+
+struct UnitHeader {
+    std::uint64_t start = 0;
+    std::uint64_t end = 0;
+    std::uint64_t firstEntry = 0;
+    unsigned version = 0;
+    unsigned offsetSize = 4;
+    unsigned addressSize = 8;
+    std::uint64_t abbreviations = 0;
+};
+
+/// None where no unit can be read there. A unit of another version has only its bounds and version read.
+std::optional<UnitHeader> ReadUnitHeader(std::string_view info, std::uint64_t offset) {
+    ByteReader reader{info, offset};
+    UnitHeader unit{.start = offset};
+    std::uint64_t length = reader.Fixed<std::uint32_t>();
+    if (length == 0xffffffff) {
+        length = reader.Fixed<std::uint64_t>();
+        unit.offsetSize = 8;
+    } else if (length >= 0xfffffff0) {
+        return std::nullopt;
+    }
+    if (reader.failed || length == 0 || length > reader.Left()) return std::nullopt;
+    unit.end = reader.at + length;
+    unit.version = reader.Fixed<std::uint16_t>();
+    if (unit.version < firstVersion || unit.version > lastVersion) return unit;
+    unit.abbreviations = reader.Sized(unit.offsetSize);
+    unit.addressSize = reader.Fixed<std::uint8_t>();
+    unit.firstEntry = reader.at;
+    if (reader.failed || unit.firstEntry > unit.end || (unit.addressSize != 4 && unit.addressSize != 8)) {
+        return std::nullopt;
+    }
+    return unit;
+}
+
+struct AttributeSpec {
+    std::uint64_t name = 0;
+    std::uint64_t form = 0;
+};
+
+struct Abbreviation {
+    std::uint64_t code = 0;
+    std::uint64_t tag = 0;
+    bool children = false;
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
+
+/// How the entries of one unit are laid out.
+struct Abbreviations {
+    std::vector<Abbreviation> list;
+    std::vector<AttributeSpec> specs;
+
+    const Abbreviation* Find(std::uint64_t code) const {
+        // Compilers number them from one, in order.
+        if (code - 1 < list.size() && list[code - 1].code == code) return &list[code - 1];
+        const auto found = std::ranges::find(list, code, &Abbreviation::code);
+        return found == list.end() ? nullptr : &*found;
+    }
+};
+
+Abbreviations ReadAbbreviations(std::string_view section, std::uint64_t offset) {
+    Abbreviations table;
+    ByteReader reader{section, offset};
+    if (offset > section.size()) return table;
+    while (!reader.AtEnd()) {
+        Abbreviation abbreviation{.code = reader.Unsigned()};
+        if (abbreviation.code == 0) break;
+        abbreviation.tag = reader.Unsigned();
+        abbreviation.children = reader.Fixed<std::uint8_t>() != 0;
+        abbreviation.first = table.specs.size();
+        while (!reader.AtEnd()) {
+            const AttributeSpec spec{.name = reader.Unsigned(), .form = reader.Unsigned()};
+            if (spec.name == 0 && spec.form == 0) break;
+            // Its value lies in the abbreviation, not in the entry.
+            if (spec.form == form::implicitConst) reader.Signed();
+            table.specs.push_back(spec);
+        }
+        abbreviation.count = table.specs.size() - abbreviation.first;
+        table.list.push_back(abbreviation);
+    }
+    return table;
+}
+
+/// What an entry tells of code and names; the rest is skipped.
+struct Entry {
+    std::uint64_t code = 0;
+    std::uint64_t tag = 0;
+    bool children = false;
+    std::optional<std::uint64_t> lowPc;
+    std::optional<std::uint64_t> highPc;
+    bool highPcIsLength = false;
+    std::optional<std::uint64_t> ranges;
+    std::uint64_t origin = 0;
+    std::uint64_t specification = 0;
+    std::uint64_t callFile = 0;
+    std::int64_t callLine = 0;
+    std::optional<std::uint64_t> lineProgram;
+    std::string_view name;
+    std::string_view linkageName;
+};
+
+class EntryReader {
+public:
+    EntryReader(const DebugSections& sections, const UnitHeader& unit, const Abbreviations& abbreviations)
+        : sections(sections), unit(unit), abbreviations(abbreviations) {}
+
+    /// The entry at the reader; false where it cannot be read. A code of zero ends a list of children.
+    bool Read(ByteReader& reader, Entry& entry) const {
+        entry = Entry{.code = reader.Unsigned()};
+        if (reader.failed) return false;
+        if (entry.code == 0) return true;
+        const Abbreviation* abbreviation = abbreviations.Find(entry.code);
+        if (!abbreviation) return false;
+        entry.tag = abbreviation->tag;
+        entry.children = abbreviation->children;
+        for (std::size_t index = 0; index < abbreviation->count; ++index) {
+            const AttributeSpec& spec = abbreviations.specs[abbreviation->first + index];
+            std::uint64_t number = 0;
+            std::string_view text;
+            if (!ReadValue(reader, spec.form, number, text, true)) return false;
+            Keep(entry, spec, number, text);
+        }
+        return !reader.failed;
+    }
+
+    /// Entries refer to others by their offset in the section.
+    bool Holds(std::uint64_t offset) const { return offset >= unit.firstEntry && offset < unit.end; }
+
+private:
+    bool ReadValue(ByteReader& reader, std::uint64_t valueForm, std::uint64_t& number, std::string_view& text,
+                   bool mayBeIndirect) const {
+        switch (valueForm) {
+            case form::address: number = reader.Sized(unit.addressSize); break;
+            case form::data1:
+            case form::ref1:
+            case form::flag: number = reader.Fixed<std::uint8_t>(); break;
+            case form::data2:
+            case form::ref2: number = reader.Fixed<std::uint16_t>(); break;
+            case form::data4:
+            case form::ref4: number = reader.Fixed<std::uint32_t>(); break;
+            case form::data8:
+            case form::ref8:
+            case form::refSig8: number = reader.Fixed<std::uint64_t>(); break;
+            case form::sdata: number = static_cast<std::uint64_t>(reader.Signed()); break;
+            case form::udata:
+            case form::refUdata: number = reader.Unsigned(); break;
+            case form::string: text = reader.Text(); break;
+            case form::strp: {
+                number = reader.Sized(unit.offsetSize);
+                ByteReader strings{sections.strings, number};
+                if (number < sections.strings.size()) text = strings.Text();
+                break;
+            }
+            case form::refAddress: number = reader.Sized(unit.version == 2 ? unit.addressSize : unit.offsetSize); break;
+            case form::secOffset:
+            case form::refAlternate:
+            case form::strpAlternate: number = reader.Sized(unit.offsetSize); break;
+            case form::block1: reader.Skip(reader.Fixed<std::uint8_t>()); break;
+            case form::block2: reader.Skip(reader.Fixed<std::uint16_t>()); break;
+            case form::block4: reader.Skip(reader.Fixed<std::uint32_t>()); break;
+            case form::block:
+            case form::exprloc: reader.Skip(reader.Unsigned()); break;
+            case form::flagPresent: number = 1; break;
+            case form::implicitConst: break;
+            case form::indirect: return mayBeIndirect && ReadValue(reader, reader.Unsigned(), number, text, false);
+            default: return false;
+        }
+        // References within the unit count from its start.
+        if (valueForm >= form::ref1 && valueForm <= form::refUdata) number += unit.start;
+        return !reader.failed;
+    }
+
+    static void Keep(Entry& entry, const AttributeSpec& spec, std::uint64_t number, std::string_view text) {
+        switch (spec.name) {
+            case attribute::name: entry.name = text; break;
+            case attribute::linkageName:
+            case attribute::oldLinkageName: entry.linkageName = text; break;
+            case attribute::lowPc: entry.lowPc = number; break;
+            case attribute::highPc:
+                entry.highPc = number;
+                entry.highPcIsLength = spec.form != form::address;
+                break;
+            case attribute::ranges: entry.ranges = number; break;
+            case attribute::abstractOrigin: entry.origin = number; break;
+            case attribute::specification: entry.specification = number; break;
+            case attribute::callFile: entry.callFile = number; break;
+            case attribute::callLine: entry.callLine = static_cast<std::int64_t>(number); break;
+            case attribute::stmtList: entry.lineProgram = number; break;
+            default: break;
+        }
+    }
+
+    const DebugSections& sections;
+    const UnitHeader& unit;
+    const Abbreviations& abbreviations;
+};
+
+/// Whether the entry's code holds the address. `base` is the unit's lowest address, from which its ranges count.
+bool Holds(const Entry& entry, std::uint64_t address, std::uint64_t base, const UnitHeader& unit,
+           std::string_view ranges) {
+    if (entry.lowPc && entry.highPc) {
+        const std::uint64_t end = entry.highPcIsLength ? *entry.lowPc + *entry.highPc : *entry.highPc;
+        return *entry.lowPc <= address && address < end;
+    }
+    if (!entry.ranges || *entry.ranges >= ranges.size()) return false;
+    const std::uint64_t baseMark = unit.addressSize == 8 ? ~std::uint64_t{0} : 0xffffffff;
+    for (ByteReader reader{ranges, *entry.ranges}; !reader.AtEnd();) {
+        const std::uint64_t start = reader.Sized(unit.addressSize);
+        const std::uint64_t end = reader.Sized(unit.addressSize);
+        if (reader.failed || (start == 0 && end == 0)) break;
+        if (start == baseMark) {
+            base = end;
+        } else if (base + start <= address && address < base + end) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The name of the function that an inlined call's entry refers to, through the declaration it completes.
+std::string FunctionName(const EntryReader& entries, std::string_view info, std::uint64_t offset) {
+    for (int step = 0; step < longestNameChain && entries.Holds(offset); ++step) {
+        ByteReader reader{info, offset};
+        Entry entry;
+        if (!entries.Read(reader, entry) || entry.code == 0) break;
+        if (!entry.linkageName.empty()) return Demangle(std::string(entry.linkageName).c_str());
+        if (!entry.name.empty()) return std::string(entry.name);
+        offset = entry.origin ? entry.origin : entry.specification;
+    }
+    return {};
+}
+
+}  // namespace
+
+CompileUnits ReadCompileUnits(const DebugSections& sections) {
+    CompileUnits found;
+    for (std::uint64_t offset = 0; offset < sections.info.size();) {
+        const std::optional<UnitHeader> unit = ReadUnitHeader(sections.info, offset);
+        if (!unit) break;
+        offset = unit->end;
+        if (unit->version > lastVersion) ++found.newer;
+        if (unit->version < firstVersion || unit->version > lastVersion) continue;
+        // Only the unit's own entry, the first, is read: it names the line program.
+        const Abbreviations abbreviations = ReadAbbreviations(sections.abbreviations, unit->abbreviations);
+        const EntryReader entries(sections, *unit, abbreviations);
+        ByteReader reader{sections.info.substr(0, unit->end), unit->firstEntry};
+        Entry entry;
+        if (entries.Read(reader, entry) && entry.lineProgram) found.units.push_back({unit->start, *entry.lineProgram});
+    }
+    std::ranges::sort(found.units, {}, &CompileUnit::lineProgram);
+    return found;
+}
+
+std::vector<std::vector<InlinedCall>> InlinedCallsAt(const DebugSections& sections, std::uint64_t unitOffset,
+                                                     std::span<const std::uint64_t> addresses) {
+    std::vector<std::vector<InlinedCall>> calls(addresses.size());
+    const std::optional<UnitHeader> unit = ReadUnitHeader(sections.info, unitOffset);
+    if (!unit || unit->version < firstVersion || unit->version > lastVersion) return calls;
+    const Abbreviations abbreviations = ReadAbbreviations(sections.abbreviations, unit->abbreviations);
+    const EntryReader entries(sections, *unit, abbreviations);
+    const std::string_view info = sections.info.substr(0, unit->end);
+
+    struct Open {
+        int depth = 0;
+        std::uint64_t origin = 0;
+        std::uint64_t file = 0;
+        std::int64_t line = 0;
+    };
+    std::vector<std::vector<Open>> chains(addresses.size());
+    // The depth of the function that holds each address, while its entries are being read.
+    constexpr int outside = -1;
+    std::vector<int> functionDepth(addresses.size(), outside);
+    std::vector<bool> done(addresses.size());
+    std::size_t doneCount = 0;
+    std::uint64_t base = 0;
+    int depth = 0;
+    Entry entry;
+    for (ByteReader reader{info, unit->firstEntry}; doneCount < addresses.size() && entries.Read(reader, entry);) {
+        if (entry.code == 0) {
+            if (--depth <= 0) break;
+            for (std::size_t index = 0; index < addresses.size(); ++index) {
+                if (!done[index] && functionDepth[index] != outside && depth <= functionDepth[index]) {
+                    done[index] = true;
+                    ++doneCount;
+                }
+            }
+            continue;
+        }
+        if (depth == 0) base = entry.lowPc.value_or(0);
+        if (entry.tag == tag::subprogram || entry.tag == tag::inlinedSubroutine) {
+            for (std::size_t index = 0; index < addresses.size(); ++index) {
+                if (done[index] || !Holds(entry, addresses[index], base, *unit, sections.ranges)) continue;
+                std::vector<Open>& chain = chains[index];
+                if (entry.tag == tag::subprogram) {
+                    chain.clear();
+                    functionDepth[index] = depth;
+                } else if (functionDepth[index] != outside) {
+                    std::erase_if(chain, [&](const Open& open) { return open.depth >= depth; });
+                    chain.push_back({depth, entry.origin, entry.callFile, entry.callLine});
+                }
+            }
+        }
+        if (entry.children) ++depth;
+    }
+
+    std::map<std::uint64_t, std::string> names;
+    for (std::size_t index = 0; index < addresses.size(); ++index) {
+        for (const Open& open : chains[index]) {
+            auto [name, added] = names.try_emplace(open.origin);
+            if (added) name->second = FunctionName(entries, info, open.origin);
+            calls[index].push_back({name->second, open.file, open.line});
+        }
+    }
+    return calls;
+}
+
+}  // namespace corvel

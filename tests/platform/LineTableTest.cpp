@@ -1,0 +1,127 @@
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <string>
+
+#include <elf.h>
+#include <gmock/gmock.h>
+#include <link.h>
+
+#include "platform/ElfFile.h"
+#include "platform/Files.h"
+#include "platform/LineTable.h"
+#include "tests/support/TempFolder.h"
+
+namespace corvel {
+namespace {
+
+std::uint64_t LoadBias() {
+    std::uint64_t bias = 0;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* target) {
+            *static_cast<std::uint64_t*>(target) = info->dlpi_addr;
+            return 1;
+        },
+        &bias);
+    return bias;
+}
+
+int inlinedLine = 0;
+
+[[gnu::noinline]] std::uint64_t CallerAddress() {
+    return reinterpret_cast<std::uint64_t>(__builtin_return_address(0)) - 1 - LoadBias();
+}
+
+[[gnu::always_inline]] inline std::uint64_t InlinedAddress() {
+    inlinedLine = __LINE__ + 1;
+    return CallerAddress();
+}
+
+/// A copy of this test program, with `spoil` applied to the bytes of one of its sections and then `spoilFile` to all.
+std::filesystem::path SpoiltCopy(const TempFolder& folder, const char* section,
+                                 const std::function<void(char* bytes, std::size_t size)>& spoil,
+                                 const std::function<void(std::string& bytes)>& spoilFile = {}) {
+    const std::optional<ElfFile> self = ElfFile::Read("/proc/self/exe");
+    const ElfFile::Section* found = self ? self->Find(section) : nullptr;
+    std::string bytes = Files::Read("/proc/self/exe");
+    if (found) spoil(bytes.data() + found->offset, found->size);
+    if (spoilFile) spoilFile(bytes);
+    const std::filesystem::path copy = folder / "copy";
+    Files::Write(copy, bytes);
+    return copy;
+}
+
+LineTable ReadCopy(const std::filesystem::path& copy) {
+    const std::optional<ElfFile> elf = ElfFile::Read(copy);
+    return elf ? LineTable::Read(*elf) : LineTable();
+}
+
+TEST(LineTable, TellsTheLineOfEachInlinedCall) {
+    const int line = __LINE__ + 1;
+    const std::uint64_t address = InlinedAddress();
+    const std::vector<LineTable::Place> places = ReadCopy("/proc/self/exe").PlacesAt(std::span(&address, 1));
+    ASSERT_EQ(places.size(), 1U);
+    ASSERT_EQ(places[0].inlined.size(), 1U);
+    EXPECT_EQ(places[0].inlined[0].function, "corvel::(anonymous namespace)::InlinedAddress()");
+    ASSERT_TRUE(places[0].inlined[0].line);
+    EXPECT_EQ(places[0].inlined[0].line->file, "LineTableTest.cpp");
+    EXPECT_EQ(places[0].inlined[0].line->line, inlinedLine);
+    ASSERT_TRUE(places[0].line);
+    EXPECT_EQ(places[0].line->line, line);
+}
+
+TEST(LineTable, CountsTheUnitsOfVersionsThatItDoesNotRead) {
+    const TempFolder folder;
+    // The version follows the unit's 32-bit length.
+    const auto makeFirstUnitVersion5 = [](char* bytes, std::size_t) {
+        const std::uint16_t version = 5;
+        std::memcpy(bytes + 4, &version, sizeof version);
+    };
+    EXPECT_EQ(ReadCopy("/proc/self/exe").Skipped().newerPrograms, 0);
+    EXPECT_EQ(ReadCopy(SpoiltCopy(folder, ".debug_line", makeFirstUnitVersion5)).Skipped().newerPrograms, 1);
+    EXPECT_EQ(ReadCopy(SpoiltCopy(folder, ".debug_info", makeFirstUnitVersion5)).Skipped().newerUnits, 1);
+    EXPECT_FALSE(ReadCopy("/proc/self/exe").Skipped().compressed);
+
+    const LineTable compressed = ReadCopy(SpoiltCopy(
+        folder, ".shstrtab", [](char*, std::size_t) {},
+        [](std::string& bytes) {
+            const std::optional<ElfFile> self = ElfFile::Read("/proc/self/exe");
+            Elf64_Ehdr header{};
+            std::memcpy(&header, bytes.data(), sizeof header);
+            for (std::uint32_t index = 0; self && self->At(index); ++index) {
+                if (self->At(index)->name != ".debug_line") continue;
+                const std::size_t flags = header.e_shoff + index * sizeof(Elf64_Shdr) + offsetof(Elf64_Shdr, sh_flags);
+                std::uint64_t value = 0;
+                std::memcpy(&value, bytes.data() + flags, sizeof value);
+                value |= SHF_COMPRESSED;
+                std::memcpy(bytes.data() + flags, &value, sizeof value);
+            }
+        }));
+    EXPECT_TRUE(compressed.Skipped().compressed);
+    const std::uint64_t address = InlinedAddress();
+    EXPECT_FALSE(compressed.PlacesAt(std::span(&address, 1))[0].line);
+}
+
+TEST(LineTable, ReadsSpoiltDebuggingInformationWithoutFailing) {
+    const TempFolder folder;
+    std::mt19937 random(7);
+    const auto scramble = [&](char* bytes, std::size_t size) {
+        // Past the first unit's header, so that the units are still found and their entries read.
+        for (std::size_t at = 11; at < size; ++at) {
+            if (random() % 8 == 0) bytes[at] = static_cast<char>(random());
+        }
+    };
+    const auto fill = [](char* bytes, std::size_t size) { std::memset(bytes, 0xff, size); };
+    const std::uint64_t address = InlinedAddress();
+    for (const char* section : {".debug_info", ".debug_abbrev", ".debug_ranges", ".debug_str", ".debug_line"}) {
+        for (const auto& spoil : {std::function<void(char*, std::size_t)>(scramble), {fill}}) {
+            const LineTable table = ReadCopy(SpoiltCopy(folder, section, spoil));
+            EXPECT_NO_THROW(table.PlacesAt(std::span(&address, 1))) << section;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace corvel

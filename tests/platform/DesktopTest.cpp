@@ -1,10 +1,10 @@
-#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <search.h>
 #include <sys/stat.h>
 
 #include "platform/Desktop.h"
@@ -76,13 +76,19 @@ TEST(StackTrace, ShowsEachInlinedCallAsAFrameWithItsOwnLine) {
 }
 
 TEST(StackTrace, GivesAFrameThatNoSymbolNamesAsItsFileAndOffset) {
-    // The library's sorting calls the comparison from a function of its own that it does not export.
+    // The library walks a tree through a function of its own, which it does not export.
     static std::string trace;
-    std::array numbers{3, 1, 2};
-    std::qsort(numbers.data(), numbers.size(), sizeof(int), [](const void* left, const void* right) {
-        if (trace.empty()) trace = StackTraceText();
+    void* tree = nullptr;
+    // With more than one node, it visits the root before going on to the others, so the visit is no tail call.
+    std::vector<int> nodes{1, 2, 3};
+    const auto compare = [](const void* left, const void* right) {
         return *static_cast<const int*>(left) - *static_cast<const int*>(right);
+    };
+    for (int& node : nodes) ASSERT_TRUE(::tsearch(&node, &tree, compare));
+    ::twalk(tree, [](const void*, VISIT, int) {
+        if (trace.empty()) trace = StackTraceText();
     });
+    ::tdestroy(tree, [](void*) {});
     EXPECT_THAT(trace, testing::ContainsRegex("\nlibc\\.so\\.6\\+0x[0-9a-f]+\n"));
     EXPECT_THAT(trace, testing::Not(testing::ContainsRegex("\n0x[0-9a-f]+\n")));
     // Once, for the whole report.

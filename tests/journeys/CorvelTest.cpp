@@ -191,6 +191,29 @@ TEST_F(Corvel, ARowThatAHintOpensBeforeItsVerdictIsNotJudgedWrong) {
     EXPECT_EQ(Wallet("Money"), coins - 2 * 25);
 }
 
+TEST_F(Corvel, ARowRefilledAfterAHintOpenedItIsJudgedAWholeMomentAfterTheRefill) {
+    Reach(3);
+    ResumeWith("PLANET", "TENAL");
+    Type("ANETL");
+    Wait(0.2);
+    Tap("Hint");
+    // The key that the hint sends back is the only one on the keyboard, and wrong in the slot that it leaves open.
+    size_t spare = std::string::npos;
+    WaitUntil("the key that the hint sent back",
+              [&] { return (spare = Keys().find_first_not_of('_')) != std::string::npos; });
+    Tap("Key" + std::to_string(spare));
+    // The verdict that the first fill started would have come by now.
+    Wait(0.6);
+    ASSERT_EQ(Blanks(), 0);
+    EXPECT_FALSE(Hears("noclick"));
+    EXPECT_FALSE(HintBlinks());
+    Wait(0.3);
+    EXPECT_TRUE(HintBlinks());
+    // The row shakes a little after the verdict.
+    Wait(0.3);
+    EXPECT_TRUE(Hears("noclick"));
+}
+
 TEST_F(Corvel, TheSecondLevelBringsTheStarterKitAndAFreeHint) {
     Launch();
     Play(1);

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstddef>
+
 #include "tests/support/CorvelJourney.h"
 
 namespace corvel {
@@ -18,6 +21,14 @@ protected:
                                               {"PROGLVL_HINT_ROCKET", 9}});
         Reach(level);
         coins = Wallet("Money");
+    }
+
+    /// The rewarded videos that the game has asked the ad network for since the last call.
+    std::ptrdiff_t TakeRewardedLoads() {
+        const Json::Array calls = Ask("calls clear")["calls"].AsArray();
+        return std::ranges::count_if(calls, [](const Json& call) {
+            return call["service"] == Json("ads") && call["call"] == Json("load") && call["format"] == Json("rewarded");
+        });
     }
 
     int coins = 0;
@@ -53,6 +64,27 @@ TEST_F(Rewards, TheCoinButtonPaysInALevelThatTurnsMeanwhile) {
     WaitForPopupToClose();
     Shot("coin-button-wide");
     EXPECT_EQ(Wallet("Money"), coins + 25);
+}
+
+TEST_F(Rewards, TheCoinButtonsPauseForVideosThatDoNotComeOutlastsItsLevel) {
+    Set("ads.fill", false);
+    ReachPoor(4, 2);
+    Wait(60);
+    TakeRewardedLoads();
+    // The pauses have grown to half a minute and more, and the next level's button waits out the one that is pending.
+    Play(1);
+    Wait(40);
+    EXPECT_LE(TakeRewardedLoads(), 2);
+
+    // A video that comes at a tap ends the pause: a load follows the close at once, and two more 2 and 4 s apart.
+    Set("ads.fill", true);
+    Tap("CoinVideo");
+    WaitForTarget("CloseAd");
+    Set("ads.fill", false);
+    TakeRewardedLoads();
+    Tap("CloseAd");
+    Wait(7);
+    EXPECT_EQ(TakeRewardedLoads(), 3);
 }
 
 TEST_F(Rewards, AHastyPlayerGetsTheCoinsOfARank) {

@@ -43,7 +43,7 @@ void AdButton::OnEnable() {
     CoinsText->SetText((NoPlus ? "" : "+") + std::to_string(RewardAmount()));
     if (const Asset<Sprite>* coin = ImageDic.Find(RewardData::COINS_CURR_KEY)) RewardsImage->SetSprite(coin->Get());
     if (!myRewarded) return;
-    LoadAd();
+    LoadAfterThePause();
     SuscribeInitialListeners();
 }
 
@@ -132,15 +132,28 @@ Task AdButton::TurnIcon() {
     }
 }
 
+void AdButton::LoadAfterThePause() {
+    retryCor.Stop();
+    const double wait = PauseEnd() - Time::Now();
+    if (wait <= 0) return LoadAd();
+    retryCor = After(Seconds(static_cast<float>(wait)), [this] { LoadAd(); });
+}
+
+double AdButton::PauseEnd() const {
+    const int failures = myRewarded->FailedLoadsInARow();
+    if (failures == 0) return Time::Now();
+    float pause = firstRetrySeconds;
+    for (int further = 1; further < failures && pause < longestRetrySeconds; ++further) pause *= 2;
+    return myRewarded->LastFailedLoadTime() + std::min(pause, longestRetrySeconds);
+}
+
 void AdButton::RewardedFailedToLoad_listener(Ad_Video_Rewarded& /*unit*/, const AdLoadError& /*error*/) {
-    if (retryCor) return;
-    retryCor = After(Seconds(retrySeconds), [this] { LoadAd(); });
-    retrySeconds = std::min(retrySeconds * 2, longestRetrySeconds);
+    // A failure of anyone's load lengthens the pause; the one retry that is pending moves to its new end.
+    LoadAfterThePause();
 }
 
 void AdButton::RewardedLoaded_listener(Ad_Video_Rewarded& /*unit*/) {
     retryCor.Stop();
-    retrySeconds = firstRetrySeconds;
 }
 
 void AdButton::RewardedClosed_listener(Ad_Video_Rewarded& /*unit*/) {

@@ -61,16 +61,21 @@ private:
     void RewardCompleted_listener(Ad_Video_Rewarded& unit, const AdReward& reward);
     void OnChestPopupClosedListener(GEvent_ChestPopUp_Closed& event);
 
+    /// Loads now if no pause is pending, or else once it ends.
+    void LoadAfterThePause();
+    /// When the pause after the unit's failed loads ends; no later than now if none is pending.
+    double PauseEnd() const;
+
     Ref<Ad_Video_Rewarded> myRewarded;
     TaskHandle timeoutCor;
     TaskHandle rotatorCor;
     /// A load after a failure waits, twice as long after each further one up to a minute, until a load succeeds. A
     /// network that keeps refusing would otherwise be asked every frame, which drains the battery and invites it to
-    /// throttle the other ads.
+    /// throttle the other ads. The pause is worked out from the unit's count of failures, so that it outlasts the
+    /// level whose button saw them, and a success from anywhere ends it.
     static constexpr float firstRetrySeconds = 2;
     static constexpr float longestRetrySeconds = 60;
     TaskHandle retryCor;
-    float retrySeconds = firstRetrySeconds;
 };
 
 /// The button is named "CoinVideo", and is 150 across.

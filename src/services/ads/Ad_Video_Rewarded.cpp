@@ -1,6 +1,7 @@
 #include "services/ads/Ad_Video_Rewarded.h"
 
 #include "core/util/Trace.h"
+#include "engine/base/Time.h"
 
 namespace corvel {
 
@@ -27,6 +28,7 @@ void Ad_Video_Rewarded::NewInstance() {
 
 void Ad_Video_Rewarded::AdLoaded() {
     if (playOnLoad) Trace::Log("Ads: Visualizando Rewarded*");
+    failedLoadsInARow = 0;
     CompleteLoad();
     OnRewardedLoaded.Raise(*this);
     OnRewardedStoppedLoading.Raise(*this);
@@ -34,6 +36,9 @@ void Ad_Video_Rewarded::AdLoaded() {
 
 void Ad_Video_Rewarded::AdFailedToLoad(const AdLoadError& error) {
     FailLoad("Ads: Rewarded Failed To Load: ", error);
+    // Before the event, whose listeners schedule their retries by it.
+    ++failedLoadsInARow;
+    lastFailedLoadTime = Time::Now();
     OnRewardedFailedToLoad.Raise(*this, error);
     OnRewardedStoppedLoading.Raise(*this);
 }

@@ -26,12 +26,21 @@ public:
     /// Shows the ad once: now if it is loaded, or else when a load succeeds.
     void Show() override { ShowOrLoad(); }
 
+    /// The loads that have failed since the last one that succeeded. Whoever retries paces itself by these and
+    /// `LastFailedLoadTime`, which outlive any screen and count each failure once however many are listening.
+    int FailedLoadsInARow() const { return failedLoadsInARow; }
+    /// On the scaled clock, `Time::Now`. Meaningless while no load has failed.
+    double LastFailedLoadTime() const { return lastFailedLoadTime; }
+
 private:
     void LoadTheAd() override;
     void NewInstance();
     void AdLoaded();
     void AdFailedToLoad(const AdLoadError& error);
     void AdFailedToShow(const AdShowError& error);
+
+    int failedLoadsInARow = 0;
+    double lastFailedLoadTime = 0;
 };
 
 }  // namespace corvel

@@ -43,6 +43,13 @@ protected:
         Settle();
     }
     int Gained() const { return Coins() - startCoins; }
+    /// The rewarded videos asked for over this many seconds.
+    static std::ptrdiff_t RewardedLoadsIn(double seconds) {
+        sdk::Calls::Clear();
+        RunSeconds(seconds);
+        return std::ranges::count_if(sdk::Calls::Of("ads", "load"),
+                                     [](const sdk::Call& load) { return load.arguments["format"] == "rewarded"; });
+    }
 
     void OfferPrize() {
         panel = Instantiate(AddRewardPanel, *screen, kit::Center(rewardPanelSize), NormalChoice::Claim);
@@ -210,6 +217,20 @@ TEST_F(VideoOffers, TheCoinButtonAsksEverLessOftenForVideosThatDoNotCome) {
     RunSeconds(6.5);
     EXPECT_EQ(loads(), 3);
     EXPECT_EQ(Gained(), 30);
+}
+
+TEST_F(VideoOffers, TheCoinButtonsPausesStopGrowingAtAMinuteAndAreSharedWithTheNextLevel) {
+    Settings::Set("ads.fill", false);
+    Settings::Set("ads.load_seconds", 0);
+    AddCoinButton(3);
+    // Loads at 0, 2, 6, 14, 30 and 62 s, and from then on a minute apart: a minute counted from half-way between two
+    // holds one.
+    RunSeconds(92);
+    for (int minute = 0; minute < 4; ++minute) {
+        // The next level's button comes while this one is still there: between them they ask once.
+        if (minute == 2) AddCoinButton(4);
+        EXPECT_EQ(RewardedLoadsIn(60), 1) << minute;
+    }
 }
 
 TEST_F(VideoOffers, TheFreeCoinsFitInLongLanguages) {

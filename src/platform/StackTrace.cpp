@@ -75,8 +75,8 @@ void ReportUnread(const LineTable::Unread& skipped) {
     }
     if (skipped.newerPrograms > 0 || skipped.newerUnits > 0) {
         Log::Warning(
-            fmt::format("Stack traces: {} line programs and {} compile units are of DWARF 5 or later, which is "
-                        "not read: their calls will have no lines or inlined calls",
+            fmt::format("Stack traces: DWARF 5 and later is not read (line programs: {}, compile units: {}): "
+                        "their calls will have no lines or inlined calls",
                         skipped.newerPrograms, skipped.newerUnits));
     }
 }

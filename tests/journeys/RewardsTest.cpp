@@ -71,8 +71,10 @@ TEST_F(Rewards, TheCoinButtonsPauseForVideosThatDoNotComeOutlastsItsLevel) {
     ReachPoor(4, 2);
     Wait(60);
     TakeRewardedLoads();
-    // The pauses have grown to half a minute and more, and the next level's button waits out the one that is pending.
+    // The pauses have grown to half a minute and more: the next level's button asks for nothing as it comes, and
+    // waits out the pause that is pending.
     Play(1);
+    EXPECT_EQ(TakeRewardedLoads(), 0);
     Wait(40);
     EXPECT_LE(TakeRewardedLoads(), 2);
 

@@ -29,7 +29,7 @@ public:
     /// The loads that have failed since the last one that succeeded. Whoever retries paces itself by these and
     /// `LastFailedLoadTime`, which outlive any screen and count each failure once however many are listening.
     int FailedLoadsInARow() const { return failedLoadsInARow; }
-    /// On the scaled clock, `Time::Now`. Meaningless while no load has failed.
+    /// On the scaled clock, `Time::Now`. Meaningless while `FailedLoadsInARow` is 0.
     double LastFailedLoadTime() const { return lastFailedLoadTime; }
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <span>
 
 #include "platform/ByteReader.h"
 #include "platform/Demangle.h"
@@ -110,7 +111,36 @@ struct Abbreviation {
     bool children = false;
     std::size_t first = 0;
     std::size_t count = 0;
+    /// The bytes of an entry whose every value has a size of its own, which can be stepped over unread.
+    std::optional<std::size_t> size;
+    /// Whether its entries tell of code, as the declaration of an inlined function does not.
+    bool placed = false;
 };
+
+/// The bytes of a value of the form, where they do not depend on the value.
+std::optional<std::size_t> FixedSize(std::uint64_t valueForm, const UnitHeader& unit) {
+    switch (valueForm) {
+        case form::flagPresent:
+        case form::implicitConst: return 0;
+        case form::data1:
+        case form::ref1:
+        case form::flag: return 1;
+        case form::data2:
+        case form::ref2: return 2;
+        case form::data4:
+        case form::ref4: return 4;
+        case form::data8:
+        case form::ref8:
+        case form::refSig8: return 8;
+        case form::address: return unit.addressSize;
+        case form::refAddress: return unit.version == 2 ? unit.addressSize : unit.offsetSize;
+        case form::strp:
+        case form::secOffset:
+        case form::refAlternate:
+        case form::strpAlternate: return unit.offsetSize;
+        default: return std::nullopt;
+    }
+}
 
 /// How the entries of one unit are laid out.
 struct Abbreviations {
@@ -125,8 +155,9 @@ struct Abbreviations {
     }
 };
 
-Abbreviations ReadAbbreviations(std::string_view section, std::uint64_t offset) {
+Abbreviations ReadAbbreviations(std::string_view section, const UnitHeader& unit) {
     Abbreviations table;
+    const std::uint64_t offset = unit.abbreviations;
     ByteReader reader{section, offset};
     if (offset > section.size()) return table;
     while (!reader.AtEnd()) {
@@ -143,6 +174,15 @@ Abbreviations ReadAbbreviations(std::string_view section, std::uint64_t offset) 
             table.specs.push_back(spec);
         }
         abbreviation.count = table.specs.size() - abbreviation.first;
+        abbreviation.size = 0;
+        for (std::size_t index = abbreviation.first; index < table.specs.size() && abbreviation.size; ++index) {
+            const std::optional<std::size_t> size = FixedSize(table.specs[index].form, unit);
+            abbreviation.size = size ? std::optional(*abbreviation.size + *size) : std::nullopt;
+        }
+        abbreviation.placed = std::ranges::any_of(
+            std::span(table.specs).subspan(abbreviation.first, abbreviation.count),
+            [](std::uint64_t name) { return name == attribute::lowPc || name == attribute::ranges; },
+            &AttributeSpec::name);
         table.list.push_back(abbreviation);
     }
     return table;
@@ -162,8 +202,11 @@ struct Entry {
     std::uint64_t callFile = 0;
     std::int64_t callLine = 0;
     std::optional<std::uint64_t> lineProgram;
+    /// Names that lie in the entry itself, or else where they lie among the unit's strings.
     std::string_view name;
     std::string_view linkageName;
+    std::optional<std::uint64_t> nameAt;
+    std::optional<std::uint64_t> linkageNameAt;
 };
 
 class EntryReader {
@@ -171,8 +214,9 @@ public:
     EntryReader(const DebugSections& sections, const UnitHeader& unit, const Abbreviations& abbreviations)
         : sections(sections), unit(unit), abbreviations(abbreviations) {}
 
-    /// The entry at the reader; false where it cannot be read. A code of zero ends a list of children.
-    bool Read(ByteReader& reader, Entry& entry) const {
+    /// The entry at the reader; false where it cannot be read. A code of zero ends a list of children. Unless `whole`,
+    /// an entry other than a function's may be stepped over, leaving only its tag and whether it has children.
+    bool Read(ByteReader& reader, Entry& entry, bool whole = true) const {
         entry = Entry{.code = reader.Unsigned()};
         if (reader.failed) return false;
         if (entry.code == 0) return true;
@@ -180,6 +224,10 @@ public:
         if (!abbreviation) return false;
         entry.tag = abbreviation->tag;
         entry.children = abbreviation->children;
+        if (!whole && (entry.tag != tag::subprogram || !abbreviation->placed) && abbreviation->size) {
+            reader.Skip(*abbreviation->size);
+            return !reader.failed;
+        }
         for (std::size_t index = 0; index < abbreviation->count; ++index) {
             const AttributeSpec& spec = abbreviations.specs[abbreviation->first + index];
             std::uint64_t number = 0;
@@ -192,6 +240,11 @@ public:
 
     /// Entries refer to others by their offset in the section.
     bool Holds(std::uint64_t offset) const { return offset >= unit.firstEntry && offset < unit.end; }
+
+    std::string_view StringAt(std::uint64_t offset) const {
+        ByteReader strings{sections.strings, offset};
+        return offset < sections.strings.size() ? strings.Text() : std::string_view();
+    }
 
 private:
     bool ReadValue(ByteReader& reader, std::uint64_t valueForm, std::uint64_t& number, std::string_view& text,
@@ -212,13 +265,8 @@ private:
             case form::udata:
             case form::refUdata: number = reader.Unsigned(); break;
             case form::string: text = reader.Text(); break;
-            case form::strp: {
-                number = reader.Sized(unit.offsetSize);
-                ByteReader strings{sections.strings, number};
-                if (number < sections.strings.size()) text = strings.Text();
-                break;
-            }
             case form::refAddress: number = reader.Sized(unit.version == 2 ? unit.addressSize : unit.offsetSize); break;
+            case form::strp:
             case form::secOffset:
             case form::refAlternate:
             case form::strpAlternate: number = reader.Sized(unit.offsetSize); break;
@@ -238,10 +286,13 @@ private:
     }
 
     static void Keep(Entry& entry, const AttributeSpec& spec, std::uint64_t number, std::string_view text) {
+        const bool elsewhere = spec.form == form::strp;
         switch (spec.name) {
-            case attribute::name: entry.name = text; break;
+            case attribute::name: elsewhere ? void(entry.nameAt = number) : void(entry.name = text); break;
             case attribute::linkageName:
-            case attribute::oldLinkageName: entry.linkageName = text; break;
+            case attribute::oldLinkageName:
+                elsewhere ? void(entry.linkageNameAt = number) : void(entry.linkageName = text);
+                break;
             case attribute::lowPc: entry.lowPc = number; break;
             case attribute::highPc:
                 entry.highPc = number;
@@ -263,15 +314,17 @@ private:
 };
 
 /// Whether the entry's code holds the address. `base` is the unit's lowest address, from which its ranges count.
+/// Each pair of a range list that is read spends one of `budget`, so that spoilt lists that run on to the end of the
+/// section cannot be read again and again for every entry.
 bool Holds(const Entry& entry, std::uint64_t address, std::uint64_t base, const UnitHeader& unit,
-           std::string_view ranges) {
+           std::string_view ranges, std::size_t& budget) {
     if (entry.lowPc && entry.highPc) {
         const std::uint64_t end = entry.highPcIsLength ? *entry.lowPc + *entry.highPc : *entry.highPc;
         return *entry.lowPc <= address && address < end;
     }
     if (!entry.ranges || *entry.ranges >= ranges.size()) return false;
     const std::uint64_t baseMark = unit.addressSize == 8 ? ~std::uint64_t{0} : 0xffffffff;
-    for (ByteReader reader{ranges, *entry.ranges}; !reader.AtEnd();) {
+    for (ByteReader reader{ranges, *entry.ranges}; !reader.AtEnd() && budget > 0; --budget) {
         const std::uint64_t start = reader.Sized(unit.addressSize);
         const std::uint64_t end = reader.Sized(unit.addressSize);
         if (reader.failed || (start == 0 && end == 0)) break;
@@ -290,8 +343,11 @@ std::string FunctionName(const EntryReader& entries, std::string_view info, std:
         ByteReader reader{info, offset};
         Entry entry;
         if (!entries.Read(reader, entry) || entry.code == 0) break;
-        if (!entry.linkageName.empty()) return Demangle(std::string(entry.linkageName).c_str());
-        if (!entry.name.empty()) return std::string(entry.name);
+        const std::string_view linkageName =
+            entry.linkageNameAt ? entries.StringAt(*entry.linkageNameAt) : entry.linkageName;
+        if (!linkageName.empty()) return Demangle(std::string(linkageName).c_str());
+        const std::string_view name = entry.nameAt ? entries.StringAt(*entry.nameAt) : entry.name;
+        if (!name.empty()) return std::string(name);
         offset = entry.origin ? entry.origin : entry.specification;
     }
     return {};
@@ -308,7 +364,7 @@ CompileUnits ReadCompileUnits(const DebugSections& sections) {
         if (unit->version > lastVersion) ++found.newer;
         if (unit->version < firstVersion || unit->version > lastVersion) continue;
         // Only the unit's own entry, the first, is read: it names the line program.
-        const Abbreviations abbreviations = ReadAbbreviations(sections.abbreviations, unit->abbreviations);
+        const Abbreviations abbreviations = ReadAbbreviations(sections.abbreviations, *unit);
         const EntryReader entries(sections, *unit, abbreviations);
         ByteReader reader{sections.info.substr(0, unit->end), unit->firstEntry};
         Entry entry;
@@ -323,7 +379,7 @@ std::vector<std::vector<InlinedCall>> InlinedCallsAt(const DebugSections& sectio
     std::vector<std::vector<InlinedCall>> calls(addresses.size());
     const std::optional<UnitHeader> unit = ReadUnitHeader(sections.info, unitOffset);
     if (!unit || unit->version < firstVersion || unit->version > lastVersion) return calls;
-    const Abbreviations abbreviations = ReadAbbreviations(sections.abbreviations, unit->abbreviations);
+    const Abbreviations abbreviations = ReadAbbreviations(sections.abbreviations, *unit);
     const EntryReader entries(sections, *unit, abbreviations);
     const std::string_view info = sections.info.substr(0, unit->end);
 
@@ -339,16 +395,21 @@ std::vector<std::vector<InlinedCall>> InlinedCallsAt(const DebugSections& sectio
     std::vector<int> functionDepth(addresses.size(), outside);
     std::vector<bool> done(addresses.size());
     std::size_t doneCount = 0;
+    // Only the entries of the functions that hold an address are read whole; the rest are stepped over.
+    std::size_t openFunctions = 0;
+    std::size_t rangeBudget = sections.ranges.size() / (2 * std::size_t{unit->addressSize}) + 1;
     std::uint64_t base = 0;
     int depth = 0;
     Entry entry;
-    for (ByteReader reader{info, unit->firstEntry}; doneCount < addresses.size() && entries.Read(reader, entry);) {
+    for (ByteReader reader{info, unit->firstEntry};
+         doneCount < addresses.size() && entries.Read(reader, entry, depth == 0 || openFunctions > 0);) {
         if (entry.code == 0) {
             if (--depth <= 0) break;
             for (std::size_t index = 0; index < addresses.size(); ++index) {
                 if (!done[index] && functionDepth[index] != outside && depth <= functionDepth[index]) {
                     done[index] = true;
                     ++doneCount;
+                    --openFunctions;
                 }
             }
             continue;
@@ -356,10 +417,20 @@ std::vector<std::vector<InlinedCall>> InlinedCallsAt(const DebugSections& sectio
         if (depth == 0) base = entry.lowPc.value_or(0);
         if (entry.tag == tag::subprogram || entry.tag == tag::inlinedSubroutine) {
             for (std::size_t index = 0; index < addresses.size(); ++index) {
-                if (done[index] || !Holds(entry, addresses[index], base, *unit, sections.ranges)) continue;
+                if (done[index] || !Holds(entry, addresses[index], base, *unit, sections.ranges, rangeBudget)) {
+                    continue;
+                }
                 std::vector<Open>& chain = chains[index];
                 if (entry.tag == tag::subprogram) {
                     chain.clear();
+                    if (!entry.children) {
+                        // A function into which nothing was inlined.
+                        if (functionDepth[index] != outside) --openFunctions;
+                        done[index] = true;
+                        ++doneCount;
+                        continue;
+                    }
+                    if (functionDepth[index] == outside) ++openFunctions;
                     functionDepth[index] = depth;
                 } else if (functionDepth[index] != outside) {
                     std::erase_if(chain, [&](const Open& open) { return open.depth >= depth; });

@@ -35,7 +35,7 @@ struct CompileUnit {
 struct CompileUnits {
     /// By the line program's offset.
     std::vector<CompileUnit> units;
-    /// Units of a later version than is read, whose inlined calls go unnamed.
+    /// Units of a later version than is read, which are passed over, so that their code shows no inlined calls.
     int newer = 0;
 };
 

@@ -16,7 +16,8 @@ struct LogState {
 };
 
 LogState& State() {
-    static LogState state;
+    // Never destroyed, since a thread that is not waited for may still log while the program ends.
+    [[clang::no_destroy]] static LogState state;
     return state;
 }
 

@@ -67,14 +67,15 @@ std::string BuildId(const ElfFile& elf) {
     return id;
 }
 
-/// Says once why some of the program's calls will go without their lines.
+/// Says once why some of the program's calls will go without their lines. It is an error of the build, which a normal
+/// run shows: the reports of the game would lose what tells where they came from.
 void ReportUnread(const LineTable::Unread& skipped) {
     if (skipped.compressed) {
-        Log::Warning(
-            "Stack traces: the debugging sections are compressed, which is not read: calls will have no lines");
+        Log::Error(
+            "Stack traces: compressed debugging sections are not read: calls will have no lines or inlined calls");
     }
     if (skipped.newerPrograms > 0 || skipped.newerUnits > 0) {
-        Log::Warning(
+        Log::Error(
             fmt::format("Stack traces: DWARF 5 and later is not read (line programs: {}, compile units: {}): "
                         "their calls will have no lines or inlined calls",
                         skipped.newerPrograms, skipped.newerUnits));
@@ -199,7 +200,8 @@ std::string ModuleOffset(const ProgramNames& program, std::uintptr_t address) {
 
 void PrepareStackTraces() {
     try {
-        // Detached, it keeps no exit waiting. What it reads is the program's own, and it touches nothing else.
+        // Detached, it keeps no exit waiting. What it reads is the program's own, and it touches nothing else but the
+        // log, which outlives the statics.
         std::thread([] { Program(); }).detach();
     } catch (const std::system_error& error) {
         Log::Debug(std::string("Stack traces: the first will read the program's names itself: ") + error.what());

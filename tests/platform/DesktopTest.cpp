@@ -1,7 +1,9 @@
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include <dlfcn.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <search.h>
@@ -89,8 +91,18 @@ TEST(StackTrace, GivesAFrameThatNoSymbolNamesAsItsFileAndOffset) {
         if (trace.empty()) trace = StackTraceText();
     });
     ::tdestroy(tree, [](void*) {});
-    EXPECT_THAT(trace, testing::ContainsRegex("\nlibc\\.so\\.6\\+0x[0-9a-f]+\n"));
+    const std::string module = "\nlibc.so.6+0x";
+    const std::size_t at = trace.find(module);
+    ASSERT_NE(at, std::string::npos) << trace;
     EXPECT_THAT(trace, testing::Not(testing::ContainsRegex("\n0x[0-9a-f]+\n")));
+
+    // The offset is counted from where the library was loaded, and lies in its code for walking trees.
+    Dl_info walk{};
+    ASSERT_TRUE(::dladdr(reinterpret_cast<const void*>(&::twalk), &walk));
+    const std::uintptr_t offset = std::stoull(trace.substr(at + module.size()), nullptr, 16);
+    const auto walkOffset =
+        reinterpret_cast<std::uintptr_t>(walk.dli_saddr) - reinterpret_cast<std::uintptr_t>(walk.dli_fbase);
+    EXPECT_LT(offset > walkOffset ? offset - walkOffset : walkOffset - offset, 4096U) << trace;
     // Once, for the whole report.
     EXPECT_THAT(trace, testing::ContainsRegex("\nbuild-id [0-9a-f]{40}\n$"));
 }

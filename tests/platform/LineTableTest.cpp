@@ -58,30 +58,60 @@ LineTable ReadCopy(const std::filesystem::path& copy) {
     return elf ? LineTable::Read(*elf) : LineTable();
 }
 
-TEST(LineTable, TellsTheLineOfEachInlinedCall) {
-    const int line = __LINE__ + 1;
-    const std::uint64_t address = InlinedAddress();
-    const std::vector<LineTable::Place> places = ReadCopy("/proc/self/exe").PlacesAt(std::span(&address, 1));
-    ASSERT_EQ(places.size(), 1U);
-    ASSERT_EQ(places[0].inlined.size(), 1U);
-    EXPECT_EQ(places[0].inlined[0].function, "corvel::(anonymous namespace)::InlinedAddress()");
-    ASSERT_TRUE(places[0].inlined[0].line);
-    EXPECT_EQ(places[0].inlined[0].line->file, "LineTableTest.cpp");
-    EXPECT_EQ(places[0].inlined[0].line->line, inlinedLine);
-    ASSERT_TRUE(places[0].line);
-    EXPECT_EQ(places[0].line->line, line);
+/// Marks every unit of a section with the version, and counts them.
+int MarkEveryUnit(char* bytes, std::size_t size, std::uint16_t version) {
+    int units = 0;
+    for (std::size_t at = 0; at + 4 <= size;) {
+        std::uint32_t length = 0;
+        std::memcpy(&length, bytes + at, sizeof length);
+        // This program's debugging information has no units of 64-bit offsets.
+        if (length >= 0xfffffff0 || length < 2 || length > size - at - 4) break;
+        std::memcpy(bytes + at + 4, &version, sizeof version);
+        ++units;
+        at += 4 + std::size_t{length};
+    }
+    return units;
 }
 
-TEST(LineTable, CountsTheUnitsOfVersionsThatItDoesNotRead) {
+TEST(LineTable, PassesOverUnitsOfLaterVersionsAndCountsThem) {
+    const int line = __LINE__ + 1;
+    const std::uint64_t address = InlinedAddress();
+    const auto placeIn = [&](const LineTable& table) { return table.PlacesAt(std::span(&address, 1)).at(0); };
+
+    const LineTable intact = ReadCopy("/proc/self/exe");
+    EXPECT_EQ(intact.Skipped().newerPrograms, 0);
+    EXPECT_EQ(intact.Skipped().newerUnits, 0);
+    const LineTable::Place place = placeIn(intact);
+    ASSERT_EQ(place.inlined.size(), 1U);
+    EXPECT_EQ(place.inlined[0].function, "corvel::(anonymous namespace)::InlinedAddress()");
+    ASSERT_TRUE(place.inlined[0].line);
+    EXPECT_EQ(place.inlined[0].line->file, "LineTableTest.cpp");
+    EXPECT_EQ(place.inlined[0].line->line, inlinedLine);
+    ASSERT_TRUE(place.line);
+    EXPECT_EQ(place.line->line, line);
+
     const TempFolder folder;
-    // The version follows the unit's 32-bit length.
-    const auto makeFirstUnitVersion5 = [](char* bytes, std::size_t) {
-        const std::uint16_t version = 5;
-        std::memcpy(bytes + 4, &version, sizeof version);
-    };
-    EXPECT_EQ(ReadCopy("/proc/self/exe").Skipped().newerPrograms, 0);
-    EXPECT_EQ(ReadCopy(SpoiltCopy(folder, ".debug_line", makeFirstUnitVersion5)).Skipped().newerPrograms, 1);
-    EXPECT_EQ(ReadCopy(SpoiltCopy(folder, ".debug_info", makeFirstUnitVersion5)).Skipped().newerUnits, 1);
+    int programs = 0;
+    const LineTable newerLines = ReadCopy(SpoiltCopy(
+        folder, ".debug_line", [&](char* bytes, std::size_t size) { programs = MarkEveryUnit(bytes, size, 5); }));
+    EXPECT_GT(programs, 0);
+    EXPECT_EQ(newerLines.Skipped().newerPrograms, programs);
+    EXPECT_FALSE(placeIn(newerLines).line);
+    EXPECT_THAT(placeIn(newerLines).inlined, testing::IsEmpty());
+
+    int units = 0;
+    const LineTable newerUnits = ReadCopy(SpoiltCopy(
+        folder, ".debug_info", [&](char* bytes, std::size_t size) { units = MarkEveryUnit(bytes, size, 5); }));
+    EXPECT_GT(units, 0);
+    EXPECT_EQ(newerUnits.Skipped().newerUnits, units);
+    // The lines are still read; only the inlined calls are not.
+    ASSERT_TRUE(placeIn(newerUnits).line);
+    EXPECT_EQ(placeIn(newerUnits).line->line, inlinedLine);
+    EXPECT_THAT(placeIn(newerUnits).inlined, testing::IsEmpty());
+}
+
+TEST(LineTable, SaysWhenTheDebuggingSectionsAreCompressed) {
+    const TempFolder folder;
     EXPECT_FALSE(ReadCopy("/proc/self/exe").Skipped().compressed);
 
     const LineTable compressed = ReadCopy(SpoiltCopy(
@@ -108,7 +138,8 @@ TEST(LineTable, ReadsSpoiltDebuggingInformationWithoutFailing) {
     const TempFolder folder;
     std::mt19937 random(7);
     const auto scramble = [&](char* bytes, std::size_t size) {
-        // Past the first unit's header, so that the units are still found and their entries read.
+        // Past the first unit's header. How the entries of a unit are read when they are spoilt is tried byte by byte
+        // on a small unit of its own; this is for the whole of a real file.
         for (std::size_t at = 11; at < size; ++at) {
             if (random() % 8 == 0) bytes[at] = static_cast<char>(random());
         }

@@ -22,7 +22,7 @@ constexpr std::uint64_t stmtList = 0x10;
 constexpr std::uint64_t lowPc = 0x11;
 constexpr std::uint64_t highPc = 0x12;
 constexpr std::uint64_t abstractOrigin = 0x31;
-constexpr std::uint64_t specification = 0x47;
+constexpr std::uint64_t completes = 0x47;  // the declaration that an entry completes
 constexpr std::uint64_t ranges = 0x55;
 constexpr std::uint64_t callFile = 0x58;
 constexpr std::uint64_t callLine = 0x59;
@@ -100,7 +100,7 @@ std::optional<UnitHeader> ReadUnitHeader(std::string_view info, std::uint64_t of
     return unit;
 }
 
-struct AttributeSpec {
+struct AttributeLayout {
     std::uint64_t name = 0;
     std::uint64_t form = 0;
 };
@@ -145,7 +145,7 @@ std::optional<std::size_t> FixedSize(std::uint64_t valueForm, const UnitHeader& 
 /// How the entries of one unit are laid out.
 struct Abbreviations {
     std::vector<Abbreviation> list;
-    std::vector<AttributeSpec> specs;
+    std::vector<AttributeLayout> layouts;
 
     const Abbreviation* Find(std::uint64_t code) const {
         // Compilers number them from one, in order.
@@ -165,24 +165,24 @@ Abbreviations ReadAbbreviations(std::string_view section, const UnitHeader& unit
         if (abbreviation.code == 0) break;
         abbreviation.tag = reader.Unsigned();
         abbreviation.children = reader.Fixed<std::uint8_t>() != 0;
-        abbreviation.first = table.specs.size();
+        abbreviation.first = table.layouts.size();
         while (!reader.AtEnd()) {
-            const AttributeSpec spec{.name = reader.Unsigned(), .form = reader.Unsigned()};
-            if (spec.name == 0 && spec.form == 0) break;
+            const AttributeLayout layout{.name = reader.Unsigned(), .form = reader.Unsigned()};
+            if (layout.name == 0 && layout.form == 0) break;
             // Its value lies in the abbreviation, not in the entry.
-            if (spec.form == form::implicitConst) reader.Signed();
-            table.specs.push_back(spec);
+            if (layout.form == form::implicitConst) reader.Signed();
+            table.layouts.push_back(layout);
         }
-        abbreviation.count = table.specs.size() - abbreviation.first;
+        abbreviation.count = table.layouts.size() - abbreviation.first;
         abbreviation.size = 0;
-        for (std::size_t index = abbreviation.first; index < table.specs.size() && abbreviation.size; ++index) {
-            const std::optional<std::size_t> size = FixedSize(table.specs[index].form, unit);
+        for (std::size_t index = abbreviation.first; index < table.layouts.size() && abbreviation.size; ++index) {
+            const std::optional<std::size_t> size = FixedSize(table.layouts[index].form, unit);
             abbreviation.size = size ? std::optional(*abbreviation.size + *size) : std::nullopt;
         }
         abbreviation.placed = std::ranges::any_of(
-            std::span(table.specs).subspan(abbreviation.first, abbreviation.count),
+            std::span(table.layouts).subspan(abbreviation.first, abbreviation.count),
             [](std::uint64_t name) { return name == attribute::lowPc || name == attribute::ranges; },
-            &AttributeSpec::name);
+            &AttributeLayout::name);
         table.list.push_back(abbreviation);
     }
     return table;
@@ -198,7 +198,7 @@ struct Entry {
     bool highPcIsLength = false;
     std::optional<std::uint64_t> ranges;
     std::uint64_t origin = 0;
-    std::uint64_t specification = 0;
+    std::uint64_t completes = 0;
     std::uint64_t callFile = 0;
     std::int64_t callLine = 0;
     std::optional<std::uint64_t> lineProgram;
@@ -229,11 +229,11 @@ public:
             return !reader.failed;
         }
         for (std::size_t index = 0; index < abbreviation->count; ++index) {
-            const AttributeSpec& spec = abbreviations.specs[abbreviation->first + index];
+            const AttributeLayout& layout = abbreviations.layouts[abbreviation->first + index];
             std::uint64_t number = 0;
             std::string_view text;
-            if (!ReadValue(reader, spec.form, number, text, true)) return false;
-            Keep(entry, spec, number, text);
+            if (!ReadValue(reader, layout.form, number, text, true)) return false;
+            Keep(entry, layout, number, text);
         }
         return !reader.failed;
     }
@@ -285,9 +285,9 @@ private:
         return !reader.failed;
     }
 
-    static void Keep(Entry& entry, const AttributeSpec& spec, std::uint64_t number, std::string_view text) {
-        const bool elsewhere = spec.form == form::strp;
-        switch (spec.name) {
+    static void Keep(Entry& entry, const AttributeLayout& layout, std::uint64_t number, std::string_view text) {
+        const bool elsewhere = layout.form == form::strp;
+        switch (layout.name) {
             case attribute::name: elsewhere ? void(entry.nameAt = number) : void(entry.name = text); break;
             case attribute::linkageName:
             case attribute::oldLinkageName:
@@ -296,11 +296,11 @@ private:
             case attribute::lowPc: entry.lowPc = number; break;
             case attribute::highPc:
                 entry.highPc = number;
-                entry.highPcIsLength = spec.form != form::address;
+                entry.highPcIsLength = layout.form != form::address;
                 break;
             case attribute::ranges: entry.ranges = number; break;
             case attribute::abstractOrigin: entry.origin = number; break;
-            case attribute::specification: entry.specification = number; break;
+            case attribute::completes: entry.completes = number; break;
             case attribute::callFile: entry.callFile = number; break;
             case attribute::callLine: entry.callLine = static_cast<std::int64_t>(number); break;
             case attribute::stmtList: entry.lineProgram = number; break;
@@ -348,7 +348,7 @@ std::string FunctionName(const EntryReader& entries, std::string_view info, std:
         if (!linkageName.empty()) return Demangle(std::string(linkageName).c_str());
         const std::string_view name = entry.nameAt ? entries.StringAt(*entry.nameAt) : entry.name;
         if (!name.empty()) return std::string(name);
-        offset = entry.origin ? entry.origin : entry.specification;
+        offset = entry.origin ? entry.origin : entry.completes;
     }
     return {};
 }

@@ -58,9 +58,9 @@ struct Unit {
                                 rangeList = 0x55, callFile = 0x58, callLine = 0x59, linkageName = 0x6e;
         Bytes table;
         const auto declare = [&](Code code, std::uint64_t tag, bool children,
-                                 std::vector<std::pair<std::uint64_t, std::uint64_t>> specs) {
+                                 std::vector<std::pair<std::uint64_t, std::uint64_t>> layouts) {
             table.Uleb(code).Uleb(tag).U8(children ? 1 : 0);
-            for (const auto& [attribute, form] : specs) table.Uleb(attribute).Uleb(form);
+            for (const auto& [attribute, form] : layouts) table.Uleb(attribute).Uleb(form);
             table.Uleb(0).Uleb(0);
         };
         declare(unit, 0x11, true, {{lowPc, address}, {lineProgram, secOffset}});

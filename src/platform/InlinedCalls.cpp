@@ -65,6 +65,10 @@ constexpr unsigned firstVersion = 2;
 constexpr unsigned lastVersion = 4;
 /// How far a name is looked for through the entries that an inlined call's refers to.
 constexpr int longestNameChain = 4;
+/// The pairs of range lists read for an address at most. In the game's largest functions, with all that is inlined
+/// into them, an address reads about 1,500; lists spoilt to run on to the end of their section would otherwise be read
+/// again for every entry.
+constexpr std::size_t rangePairsPerAddress = 16384;
 
 struct UnitHeader {
     std::uint64_t start = 0;
@@ -202,7 +206,8 @@ struct Entry {
     std::uint64_t callFile = 0;
     std::int64_t callLine = 0;
     std::optional<std::uint64_t> lineProgram;
-    /// Names that lie in the entry itself, or else where they lie among the unit's strings.
+    /// Names that lie in the entry itself, or else where they lie among the unit's strings: most entries that are read
+    /// are never named, so those are looked up only when one is.
     std::string_view name;
     std::string_view linkageName;
     std::optional<std::uint64_t> nameAt;
@@ -232,8 +237,9 @@ public:
             const AttributeLayout& layout = abbreviations.layouts[abbreviation->first + index];
             std::uint64_t number = 0;
             std::string_view text;
-            if (!ReadValue(reader, layout.form, number, text, true)) return false;
-            Keep(entry, layout, number, text);
+            std::uint64_t valueForm = layout.form;
+            if (!ReadValue(reader, valueForm, number, text, true)) return false;
+            Keep(entry, layout, valueForm, number, text);
         }
         return !reader.failed;
     }
@@ -247,7 +253,8 @@ public:
     }
 
 private:
-    bool ReadValue(ByteReader& reader, std::uint64_t valueForm, std::uint64_t& number, std::string_view& text,
+    /// `valueForm` becomes the form that the value has, where the entry itself names it.
+    bool ReadValue(ByteReader& reader, std::uint64_t& valueForm, std::uint64_t& number, std::string_view& text,
                    bool mayBeIndirect) const {
         switch (valueForm) {
             case form::address: number = reader.Sized(unit.addressSize); break;
@@ -277,7 +284,10 @@ private:
             case form::exprloc: reader.Skip(reader.Unsigned()); break;
             case form::flagPresent: number = 1; break;
             case form::implicitConst: break;
-            case form::indirect: return mayBeIndirect && ReadValue(reader, reader.Unsigned(), number, text, false);
+            case form::indirect:
+                valueForm = reader.Unsigned();
+                return mayBeIndirect && valueForm != form::indirect &&
+                       ReadValue(reader, valueForm, number, text, false);
             default: return false;
         }
         // References within the unit count from its start.
@@ -285,8 +295,9 @@ private:
         return !reader.failed;
     }
 
-    static void Keep(Entry& entry, const AttributeLayout& layout, std::uint64_t number, std::string_view text) {
-        const bool elsewhere = layout.form == form::strp;
+    static void Keep(Entry& entry, const AttributeLayout& layout, std::uint64_t valueForm, std::uint64_t number,
+                     std::string_view text) {
+        const bool elsewhere = valueForm == form::strp;
         switch (layout.name) {
             case attribute::name: elsewhere ? void(entry.nameAt = number) : void(entry.name = text); break;
             case attribute::linkageName:
@@ -296,7 +307,7 @@ private:
             case attribute::lowPc: entry.lowPc = number; break;
             case attribute::highPc:
                 entry.highPc = number;
-                entry.highPcIsLength = layout.form != form::address;
+                entry.highPcIsLength = valueForm != form::address;
                 break;
             case attribute::ranges: entry.ranges = number; break;
             case attribute::abstractOrigin: entry.origin = number; break;
@@ -314,8 +325,7 @@ private:
 };
 
 /// Whether the entry's code holds the address. `base` is the unit's lowest address, from which its ranges count.
-/// Each pair of a range list that is read spends one of `budget`, so that spoilt lists that run on to the end of the
-/// section cannot be read again and again for every entry.
+/// Each pair of a range list that is read spends one of `budget`.
 bool Holds(const Entry& entry, std::uint64_t address, std::uint64_t base, const UnitHeader& unit,
            std::string_view ranges, std::size_t& budget) {
     if (entry.lowPc && entry.highPc) {
@@ -395,9 +405,10 @@ std::vector<std::vector<InlinedCall>> InlinedCallsAt(const DebugSections& sectio
     std::vector<int> functionDepth(addresses.size(), outside);
     std::vector<bool> done(addresses.size());
     std::size_t doneCount = 0;
-    // Only the entries of the functions that hold an address are read whole; the rest are stepped over.
+    // Reading every entry of a large unit took milliseconds: those outside the functions that hold an address are
+    // stepped over where their size allows.
     std::size_t openFunctions = 0;
-    std::size_t rangeBudget = sections.ranges.size() / (2 * std::size_t{unit->addressSize}) + 1;
+    std::size_t rangeBudget = rangePairsPerAddress * addresses.size();
     std::uint64_t base = 0;
     int depth = 0;
     Entry entry;
@@ -417,9 +428,9 @@ std::vector<std::vector<InlinedCall>> InlinedCallsAt(const DebugSections& sectio
         if (depth == 0) base = entry.lowPc.value_or(0);
         if (entry.tag == tag::subprogram || entry.tag == tag::inlinedSubroutine) {
             for (std::size_t index = 0; index < addresses.size(); ++index) {
-                if (done[index] || !Holds(entry, addresses[index], base, *unit, sections.ranges, rangeBudget)) {
-                    continue;
-                }
+                // An inlined call counts only within the function that holds the address.
+                const bool counts = !done[index] && (entry.tag == tag::subprogram || functionDepth[index] != outside);
+                if (!counts || !Holds(entry, addresses[index], base, *unit, sections.ranges, rangeBudget)) continue;
                 std::vector<Open>& chain = chains[index];
                 if (entry.tag == tag::subprogram) {
                     chain.clear();

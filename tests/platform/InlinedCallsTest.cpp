@@ -42,8 +42,9 @@ private:
     }
 };
 
-/// One compile unit, based at 0x800, with a function at 0x1000 into which `a::outer` is inlined over two ranges, and
-/// into that `inner`; and a function at 0x2000 into which nothing is inlined.
+/// One compile unit, based at 0x800. Its function at 0x1000 has `a::outer` inlined over two ranges, and into that
+/// `inner`; and `inner` once more over a range that counts from the unit's base. Its function at 0x1800 holds none of
+/// the addresses looked up, and at 0x2000 one into which nothing is inlined.
 struct Unit {
     std::string info;
     std::string abbreviations;
@@ -52,8 +53,8 @@ struct Unit {
 
     explicit Unit(std::uint16_t version = 4) {
         enum Code { unit = 1, declaration, function, rangedCall, call, leaf };
-        constexpr std::uint64_t address = 0x01, data1 = 0x0b, data4 = 0x06, string = 0x08, strp = 0x0e, udata = 0x0f,
-                                ref4 = 0x13, secOffset = 0x17;
+        constexpr std::uint64_t address = 0x01, data1 = 0x0b, data4 = 0x06, strp = 0x0e, udata = 0x0f, ref4 = 0x13,
+                                secOffset = 0x17;
         constexpr std::uint64_t name = 0x03, lineProgram = 0x10, lowPc = 0x11, highPc = 0x12, origin = 0x31,
                                 rangeList = 0x55, callFile = 0x58, callLine = 0x59, linkageName = 0x6e;
         Bytes table;
@@ -63,8 +64,9 @@ struct Unit {
             for (const auto& [attribute, form] : layouts) table.Uleb(attribute).Uleb(form);
             table.Uleb(0).Uleb(0);
         };
+        // The declarations and the plain calls have values of fixed sizes only, so they can be stepped over.
         declare(unit, 0x11, true, {{lowPc, address}, {lineProgram, secOffset}});
-        declare(declaration, 0x2e, false, {{name, string}, {linkageName, strp}});
+        declare(declaration, 0x2e, false, {{name, strp}, {linkageName, strp}});
         declare(function, 0x2e, true, {{lowPc, address}, {highPc, data4}});
         declare(rangedCall, 0x1d, true, {{origin, ref4}, {rangeList, secOffset}, {callFile, data1}, {callLine, udata}});
         declare(call, 0x1d, false,
@@ -72,21 +74,43 @@ struct Unit {
         declare(leaf, 0x2e, false, {{lowPc, address}, {highPc, data4}});
         abbreviations = table.U8(0).data;
 
-        strings = Bytes().Text("_ZN1a5outerEv").Text("").data;
-        // Its first entry moves the base from the unit's to the function's.
-        ranges = Bytes().U64(~std::uint64_t{0}).U64(0x1000).U64(0x10).U64(0x40).U64(0x60).U64(0x70).U64(0).U64(0).data;
+        strings = Bytes().Text("_ZN1a5outerEv").Text("").Text("outer").Text("inner").data;
+        constexpr std::uint32_t outerName = 15, innerName = 21, outerLinkageName = 0, noName = 14;
+        // The first list moves the base from the unit's to the function's; the second counts from the unit's.
+        ranges = Bytes()
+                     .U64(~std::uint64_t{0})
+                     .U64(0x1000)
+                     .U64(0x10)
+                     .U64(0x40)
+                     .U64(0x60)
+                     .U64(0x70)
+                     .U64(0)
+                     .U64(0)
+                     .U64(0x880)
+                     .U64(0x890)
+                     .U64(0)
+                     .U64(0)
+                     .data;
+        constexpr std::uint32_t fromFunction = 0, fromUnit = 64;
 
-        constexpr std::uint64_t header = 11;
-        constexpr std::uint64_t outer = header + 13;
-        constexpr std::uint64_t inner = outer + 11;
+        constexpr std::uint32_t header = 11;
         Bytes entries;
+        const auto here = [&] { return static_cast<std::uint32_t>(header + entries.data.size()); };
         entries.Uleb(unit).U64(0x800).U32(0);
-        entries.Uleb(declaration).Text("outer").U32(0);
-        entries.Uleb(declaration).Text("inner").U32(14);
+        const std::uint32_t outer = here();
+        entries.Uleb(declaration).U32(outerName).U32(outerLinkageName);
+        const std::uint32_t inner = here();
+        entries.Uleb(declaration).U32(innerName).U32(noName);
+        entries.Uleb(function).U64(0x1800).U32(0x100);
+        entries.Uleb(call).U32(inner).U64(0x1810).U64(0x1820).U8(3).U8(30);
+        entries.U8(0);
         entries.Uleb(function).U64(0x1000).U32(0x100);
-        entries.Uleb(rangedCall).U32(outer).U32(0).U8(1).Uleb(10);
+        entries.Uleb(rangedCall).U32(outer).U32(fromFunction).U8(1).Uleb(10);
         entries.Uleb(call).U32(inner).U64(0x1020).U64(0x1030).U8(2).U8(20);
-        entries.U8(0).U8(0);
+        entries.U8(0);
+        entries.Uleb(rangedCall).U32(inner).U32(fromUnit).U8(4).Uleb(40);
+        entries.U8(0);
+        entries.U8(0);
         entries.Uleb(leaf).U64(0x2000).U32(0x10);
         entries.U8(0);
         info = Bytes().U32(7 + entries.data.size()).U16(version).U32(0).U8(8).data + entries.data;
@@ -98,9 +122,10 @@ struct Unit {
 constexpr std::uint64_t inBoth = 0x1025;
 constexpr std::uint64_t inOuterOnly = 0x1065;
 constexpr std::uint64_t betweenRanges = 0x1050;
+constexpr std::uint64_t fromTheUnitsBase = 0x1085;
 constexpr std::uint64_t inLeaf = 0x2005;
 constexpr std::uint64_t nowhere = 0x3000;
-const std::vector<std::uint64_t> addresses{inBoth, inOuterOnly, betweenRanges, inLeaf, nowhere};
+const std::vector<std::uint64_t> addresses{inBoth, inOuterOnly, betweenRanges, fromTheUnitsBase, inLeaf, nowhere};
 
 auto Call(const std::string& function, std::uint64_t file, std::int64_t line) {
     return testing::AllOf(Field(&InlinedCall::function, function), Field(&InlinedCall::file, file),
@@ -120,8 +145,9 @@ TEST(InlinedCalls, TellsTheCallsInlinedAtEachAddressOutermostFirst) {
     EXPECT_THAT(calls[0], ElementsAre(Call("a::outer()", 1, 10), Call("inner", 2, 20)));
     EXPECT_THAT(calls[1], ElementsAre(Call("a::outer()", 1, 10)));
     EXPECT_THAT(calls[2], IsEmpty());
-    EXPECT_THAT(calls[3], IsEmpty());
+    EXPECT_THAT(calls[3], ElementsAre(Call("inner", 4, 40)));
     EXPECT_THAT(calls[4], IsEmpty());
+    EXPECT_THAT(calls[5], IsEmpty());
 }
 
 TEST(InlinedCalls, LeavesAUnitOfALaterVersionUnread) {
@@ -149,10 +175,12 @@ TEST(InlinedCalls, ReadsEveryCutAndSpoiltCopyWithoutFailing) {
             }
         }
     }
-    // A range list that never ends holds nothing.
+    // Range lists that run on to the end of the section hold nothing, and the walk goes on past them.
     Unit endless = unit;
     endless.ranges.assign(1 << 20, '\x01');
-    EXPECT_THAT(InlinedCallsAt(endless.Sections(), 0, addresses)[1], IsEmpty());
+    const auto calls = InlinedCallsAt(endless.Sections(), 0, addresses);
+    EXPECT_THAT(calls[0], ElementsAre(Call("inner", 2, 20)));
+    EXPECT_THAT(calls[1], IsEmpty());
 }
 
 }  // namespace

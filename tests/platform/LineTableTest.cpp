@@ -73,7 +73,7 @@ int MarkEveryUnit(char* bytes, std::size_t size, std::uint16_t version) {
     return units;
 }
 
-TEST(LineTable, PassesOverUnitsOfLaterVersionsAndCountsThem) {
+TEST(LineTable, TellsInlinedCallsAndPassesOverUnitsOfLaterVersions) {
     const int line = __LINE__ + 1;
     const std::uint64_t address = InlinedAddress();
     const auto placeIn = [&](const LineTable& table) { return table.PlacesAt(std::span(&address, 1)).at(0); };

@@ -286,8 +286,7 @@ private:
             case form::implicitConst: break;
             case form::indirect:
                 valueForm = reader.Unsigned();
-                return mayBeIndirect && valueForm != form::indirect &&
-                       ReadValue(reader, valueForm, number, text, false);
+                return mayBeIndirect && ReadValue(reader, valueForm, number, text, false);
             default: return false;
         }
         // References within the unit count from its start.
@@ -408,7 +407,7 @@ std::vector<std::vector<InlinedCall>> InlinedCallsAt(const DebugSections& sectio
     // Reading every entry of a large unit took milliseconds: those outside the functions that hold an address are
     // stepped over where their size allows.
     std::size_t openFunctions = 0;
-    std::size_t rangeBudget = rangePairsPerAddress * addresses.size();
+    std::vector<std::size_t> rangeBudgets(addresses.size(), rangePairsPerAddress);
     std::uint64_t base = 0;
     int depth = 0;
     Entry entry;
@@ -430,7 +429,8 @@ std::vector<std::vector<InlinedCall>> InlinedCallsAt(const DebugSections& sectio
             for (std::size_t index = 0; index < addresses.size(); ++index) {
                 // An inlined call counts only within the function that holds the address.
                 const bool counts = !done[index] && (entry.tag == tag::subprogram || functionDepth[index] != outside);
-                if (!counts || !Holds(entry, addresses[index], base, *unit, sections.ranges, rangeBudget)) continue;
+                if (!counts || !Holds(entry, addresses[index], base, *unit, sections.ranges, rangeBudgets[index]))
+                    continue;
                 std::vector<Open>& chain = chains[index];
                 if (entry.tag == tag::subprogram) {
                     chain.clear();
@@ -443,7 +443,7 @@ std::vector<std::vector<InlinedCall>> InlinedCallsAt(const DebugSections& sectio
                     }
                     if (functionDepth[index] == outside) ++openFunctions;
                     functionDepth[index] = depth;
-                } else if (functionDepth[index] != outside) {
+                } else {
                     std::erase_if(chain, [&](const Open& open) { return open.depth >= depth; });
                     chain.push_back({depth, entry.origin, entry.callFile, entry.callLine});
                 }

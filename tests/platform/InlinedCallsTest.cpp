@@ -42,19 +42,21 @@ private:
     }
 };
 
-/// One compile unit, based at 0x800. Its function at 0x1000 has `a::outer` inlined over two ranges, and into that
-/// `inner`; and `inner` once more over a range that counts from the unit's base. Its function at 0x1800 holds none of
-/// the addresses looked up, and at 0x2000 one into which nothing is inlined.
+/// A compile unit after one that names no code, based at 0x800. Its function at 0x1000 has `a::outer` inlined over two
+/// ranges, and into that `inner`; and `inner` once more over a range that counts from the unit's base. Its function at
+/// 0x1800 holds none of the addresses looked up, yet has calls of its own: one whose range list has `farPairs` pairs
+/// that hold nothing. At 0x2000 is a function into which nothing is inlined.
 struct Unit {
     std::string info;
     std::string abbreviations;
     std::string strings;
     std::string ranges;
+    std::uint64_t offset = 0;
 
-    explicit Unit(std::uint16_t version = 4) {
-        enum Code { unit = 1, declaration, function, rangedCall, call, leaf };
+    explicit Unit(std::uint16_t version = 4, std::size_t farPairs = 0) {
+        enum Code { unit = 1, declaration, function, rangedCall, call, leaf, bare, indirectDeclaration, indirectCall };
         constexpr std::uint64_t address = 0x01, data1 = 0x0b, data4 = 0x06, strp = 0x0e, udata = 0x0f, ref4 = 0x13,
-                                secOffset = 0x17;
+                                indirect = 0x16, secOffset = 0x17;
         constexpr std::uint64_t name = 0x03, lineProgram = 0x10, lowPc = 0x11, highPc = 0x12, origin = 0x31,
                                 rangeList = 0x55, callFile = 0x58, callLine = 0x59, linkageName = 0x6e;
         Bytes table;
@@ -72,26 +74,22 @@ struct Unit {
         declare(call, 0x1d, false,
                 {{origin, ref4}, {lowPc, address}, {highPc, address}, {callFile, data1}, {callLine, data1}});
         declare(leaf, 0x2e, false, {{lowPc, address}, {highPc, data4}});
+        declare(bare, 0x11, false, {});
+        // Forms that the entry names itself.
+        declare(indirectDeclaration, 0x2e, false, {{name, indirect}, {linkageName, strp}});
+        declare(indirectCall, 0x1d, false,
+                {{origin, indirect}, {lowPc, address}, {highPc, address}, {callFile, data1}, {callLine, data1}});
         abbreviations = table.U8(0).data;
 
         strings = Bytes().Text("_ZN1a5outerEv").Text("").Text("outer").Text("inner").data;
         constexpr std::uint32_t outerName = 15, innerName = 21, outerLinkageName = 0, noName = 14;
         // The first list moves the base from the unit's to the function's; the second counts from the unit's.
-        ranges = Bytes()
-                     .U64(~std::uint64_t{0})
-                     .U64(0x1000)
-                     .U64(0x10)
-                     .U64(0x40)
-                     .U64(0x60)
-                     .U64(0x70)
-                     .U64(0)
-                     .U64(0)
-                     .U64(0x880)
-                     .U64(0x890)
-                     .U64(0)
-                     .U64(0)
-                     .data;
-        constexpr std::uint32_t fromFunction = 0, fromUnit = 64;
+        Bytes lists;
+        lists.U64(~std::uint64_t{0}).U64(0x1000).U64(0x10).U64(0x40).U64(0x60).U64(0x70).U64(0).U64(0);
+        lists.U64(0x880).U64(0x890).U64(0).U64(0);
+        for (std::size_t pair = 0; pair < farPairs; ++pair) lists.U64(1).U64(1);
+        ranges = lists.U64(0).U64(0).data;
+        constexpr std::uint32_t fromFunction = 0, fromUnit = 64, far = 96;
 
         constexpr std::uint32_t header = 11;
         Bytes entries;
@@ -100,20 +98,24 @@ struct Unit {
         const std::uint32_t outer = here();
         entries.Uleb(declaration).U32(outerName).U32(outerLinkageName);
         const std::uint32_t inner = here();
-        entries.Uleb(declaration).U32(innerName).U32(noName);
+        entries.Uleb(indirectDeclaration).Uleb(strp).U32(innerName).U32(noName);
         entries.Uleb(function).U64(0x1800).U32(0x100);
         entries.Uleb(call).U32(inner).U64(0x1810).U64(0x1820).U8(3).U8(30);
+        entries.Uleb(rangedCall).U32(inner).U32(far).U8(3).Uleb(31);
+        entries.U8(0);
         entries.U8(0);
         entries.Uleb(function).U64(0x1000).U32(0x100);
         entries.Uleb(rangedCall).U32(outer).U32(fromFunction).U8(1).Uleb(10);
-        entries.Uleb(call).U32(inner).U64(0x1020).U64(0x1030).U8(2).U8(20);
+        entries.Uleb(indirectCall).Uleb(ref4).U32(inner).U64(0x1020).U64(0x1030).U8(2).U8(20);
         entries.U8(0);
         entries.Uleb(rangedCall).U32(inner).U32(fromUnit).U8(4).Uleb(40);
         entries.U8(0);
         entries.U8(0);
         entries.Uleb(leaf).U64(0x2000).U32(0x10);
         entries.U8(0);
-        info = Bytes().U32(7 + entries.data.size()).U16(version).U32(0).U8(8).data + entries.data;
+        const std::string padding = Bytes().U32(8).U16(4).U32(0).U8(8).Uleb(bare).data;
+        offset = padding.size();
+        info = padding + Bytes().U32(7 + entries.data.size()).U16(version).U32(0).U8(8).data + entries.data;
     }
 
     DebugSections Sections() const { return {info, abbreviations, strings, ranges}; }
@@ -136,10 +138,10 @@ TEST(InlinedCalls, TellsTheCallsInlinedAtEachAddressOutermostFirst) {
     const Unit unit;
     const CompileUnits units = ReadCompileUnits(unit.Sections());
     ASSERT_EQ(units.units.size(), 1U);
-    EXPECT_EQ(units.units[0].offset, 0U);
+    EXPECT_EQ(units.units[0].offset, unit.offset);
     EXPECT_EQ(units.newer, 0);
 
-    const auto calls = InlinedCallsAt(unit.Sections(), 0, addresses);
+    const auto calls = InlinedCallsAt(unit.Sections(), unit.offset, addresses);
     ASSERT_EQ(calls.size(), addresses.size());
     // By its linkage name where it has one.
     EXPECT_THAT(calls[0], ElementsAre(Call("a::outer()", 1, 10), Call("inner", 2, 20)));
@@ -150,18 +152,27 @@ TEST(InlinedCalls, TellsTheCallsInlinedAtEachAddressOutermostFirst) {
     EXPECT_THAT(calls[5], IsEmpty());
 }
 
+TEST(InlinedCalls, ReadsRangeListsOnlyInTheFunctionsThatHoldAnAddress) {
+    // The list of the call in the function at 0x1800 is longer than an address may read, which would leave the lists
+    // in the function at 0x1000 unread.
+    const Unit unit(4, 20000);
+    const auto calls = InlinedCallsAt(unit.Sections(), unit.offset, addresses);
+    EXPECT_THAT(calls[0], ElementsAre(Call("a::outer()", 1, 10), Call("inner", 2, 20)));
+    EXPECT_THAT(calls[3], ElementsAre(Call("inner", 4, 40)));
+}
+
 TEST(InlinedCalls, LeavesAUnitOfALaterVersionUnread) {
     const Unit unit(5);
     EXPECT_THAT(ReadCompileUnits(unit.Sections()).units, IsEmpty());
     EXPECT_EQ(ReadCompileUnits(unit.Sections()).newer, 1);
-    for (const auto& calls : InlinedCallsAt(unit.Sections(), 0, addresses)) EXPECT_THAT(calls, IsEmpty());
+    for (const auto& calls : InlinedCallsAt(unit.Sections(), unit.offset, addresses)) EXPECT_THAT(calls, IsEmpty());
 }
 
 TEST(InlinedCalls, ReadsEveryCutAndSpoiltCopyWithoutFailing) {
     const Unit unit;
-    const auto expectRead = [](const DebugSections& sections) {
+    const auto expectRead = [&](const DebugSections& sections) {
         EXPECT_LE(ReadCompileUnits(sections).units.size(), 1U);
-        EXPECT_EQ(InlinedCallsAt(sections, 0, addresses).size(), addresses.size());
+        EXPECT_EQ(InlinedCallsAt(sections, unit.offset, addresses).size(), addresses.size());
     };
     for (const auto member : {&Unit::info, &Unit::abbreviations, &Unit::strings, &Unit::ranges}) {
         for (std::size_t at = 0; at < (unit.*member).size(); ++at) {
@@ -178,7 +189,7 @@ TEST(InlinedCalls, ReadsEveryCutAndSpoiltCopyWithoutFailing) {
     // Range lists that run on to the end of the section hold nothing, and the walk goes on past them.
     Unit endless = unit;
     endless.ranges.assign(1 << 20, '\x01');
-    const auto calls = InlinedCallsAt(endless.Sections(), 0, addresses);
+    const auto calls = InlinedCallsAt(endless.Sections(), endless.offset, addresses);
     EXPECT_THAT(calls[0], ElementsAre(Call("inner", 2, 20)));
     EXPECT_THAT(calls[1], IsEmpty());
 }

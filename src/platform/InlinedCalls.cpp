@@ -245,7 +245,7 @@ public:
     }
 
     /// Entries refer to others by their offset in the section.
-    bool Holds(std::uint64_t offset) const { return offset >= unit.firstEntry && offset < unit.end; }
+    bool InUnit(std::uint64_t offset) const { return offset >= unit.firstEntry && offset < unit.end; }
 
     std::string_view StringAt(std::uint64_t offset) const {
         ByteReader strings{sections.strings, offset};
@@ -348,7 +348,7 @@ bool Holds(const Entry& entry, std::uint64_t address, std::uint64_t base, const 
 
 /// The name of the function that an inlined call's entry refers to, through the declaration it completes.
 std::string FunctionName(const EntryReader& entries, std::string_view info, std::uint64_t offset) {
-    for (int step = 0; step < longestNameChain && entries.Holds(offset); ++step) {
+    for (int step = 0; step < longestNameChain && entries.InUnit(offset); ++step) {
         ByteReader reader{info, offset};
         Entry entry;
         if (!entries.Read(reader, entry) || entry.code == 0) break;

@@ -1,26 +1,16 @@
 #include <cstddef>
 #include <cstring>
-#include <functional>
 #include <string>
 
 #include <elf.h>
 #include <gmock/gmock.h>
 
 #include "platform/ElfFile.h"
-#include "platform/Files.h"
+#include "tests/support/SpoiltCopy.h"
 #include "tests/support/TempFolder.h"
 
 namespace corvel {
 namespace {
-
-/// A copy of this test program with `spoil` applied to its bytes.
-std::filesystem::path SpoiltCopy(const TempFolder& folder, const std::function<void(std::string&)>& spoil) {
-    std::string bytes = Files::Read("/proc/self/exe");
-    spoil(bytes);
-    const std::filesystem::path copy = folder / "copy";
-    Files::Write(copy, bytes);
-    return copy;
-}
 
 TEST(ElfFile, ReadsThisProgramAndRefusesSpoiltCopies) {
     const std::optional<ElfFile> self = ElfFile::Read("/proc/self/exe");

@@ -10,8 +10,8 @@
 #include <link.h>
 
 #include "platform/ElfFile.h"
-#include "platform/Files.h"
 #include "platform/LineTable.h"
+#include "tests/support/SpoiltCopy.h"
 #include "tests/support/TempFolder.h"
 
 namespace corvel {
@@ -39,18 +39,14 @@ int inlinedLine = 0;
     return CallerAddress();
 }
 
-/// A copy of this test program, with `spoil` applied to the bytes of one of its sections and then `spoilFile` to all.
+/// A copy of this test program, with `spoil` applied to the bytes of one of its sections.
 std::filesystem::path SpoiltCopy(const TempFolder& folder, const char* section,
-                                 const std::function<void(char* bytes, std::size_t size)>& spoil,
-                                 const std::function<void(std::string& bytes)>& spoilFile = {}) {
+                                 const std::function<void(char* bytes, std::size_t size)>& spoil) {
     const std::optional<ElfFile> self = ElfFile::Read("/proc/self/exe");
     const ElfFile::Section* found = self ? self->Find(section) : nullptr;
-    std::string bytes = Files::Read("/proc/self/exe");
-    if (found) spoil(bytes.data() + found->offset, found->size);
-    if (spoilFile) spoilFile(bytes);
-    const std::filesystem::path copy = folder / "copy";
-    Files::Write(copy, bytes);
-    return copy;
+    return SpoiltCopy(folder, [&](std::string& bytes) {
+        if (found) spoil(bytes.data() + found->offset, found->size);
+    });
 }
 
 LineTable ReadCopy(const std::filesystem::path& copy) {
@@ -91,18 +87,20 @@ TEST(LineTable, TellsInlinedCallsAndPassesOverUnitsOfLaterVersions) {
     EXPECT_EQ(place.line->line, line);
 
     const TempFolder folder;
-    int programs = 0;
-    const LineTable newerLines = ReadCopy(SpoiltCopy(
-        folder, ".debug_line", [&](char* bytes, std::size_t size) { programs = MarkEveryUnit(bytes, size, 5); }));
-    EXPECT_GT(programs, 0);
+    // A copy with every unit of the section marked as of version 5, and how many there are.
+    const auto markedCopy = [&](const char* section) {
+        int units = 0;
+        const LineTable table = ReadCopy(
+            SpoiltCopy(folder, section, [&](char* bytes, std::size_t size) { units = MarkEveryUnit(bytes, size, 5); }));
+        EXPECT_GT(units, 0) << section;
+        return std::pair(table, units);
+    };
+    const auto [newerLines, programs] = markedCopy(".debug_line");
     EXPECT_EQ(newerLines.Skipped().newerPrograms, programs);
     EXPECT_FALSE(placeIn(newerLines).line);
     EXPECT_THAT(placeIn(newerLines).inlined, testing::IsEmpty());
 
-    int units = 0;
-    const LineTable newerUnits = ReadCopy(SpoiltCopy(
-        folder, ".debug_info", [&](char* bytes, std::size_t size) { units = MarkEveryUnit(bytes, size, 5); }));
-    EXPECT_GT(units, 0);
+    const auto [newerUnits, units] = markedCopy(".debug_info");
     EXPECT_EQ(newerUnits.Skipped().newerUnits, units);
     // The lines are still read; only the inlined calls are not.
     ASSERT_TRUE(placeIn(newerUnits).line);
@@ -114,21 +112,19 @@ TEST(LineTable, SaysWhenTheDebuggingSectionsAreCompressed) {
     const TempFolder folder;
     EXPECT_FALSE(ReadCopy("/proc/self/exe").Skipped().compressed);
 
-    const LineTable compressed = ReadCopy(SpoiltCopy(
-        folder, ".shstrtab", [](char*, std::size_t) {},
-        [](std::string& bytes) {
-            const std::optional<ElfFile> self = ElfFile::Read("/proc/self/exe");
-            Elf64_Ehdr header{};
-            std::memcpy(&header, bytes.data(), sizeof header);
-            for (std::uint32_t index = 0; self && self->At(index); ++index) {
-                if (self->At(index)->name != ".debug_line") continue;
-                const std::size_t flags = header.e_shoff + index * sizeof(Elf64_Shdr) + offsetof(Elf64_Shdr, sh_flags);
-                std::uint64_t value = 0;
-                std::memcpy(&value, bytes.data() + flags, sizeof value);
-                value |= SHF_COMPRESSED;
-                std::memcpy(bytes.data() + flags, &value, sizeof value);
-            }
-        }));
+    const LineTable compressed = ReadCopy(SpoiltCopy(folder, [](std::string& bytes) {
+        const std::optional<ElfFile> self = ElfFile::Read("/proc/self/exe");
+        Elf64_Ehdr header{};
+        std::memcpy(&header, bytes.data(), sizeof header);
+        for (std::uint32_t index = 0; self && self->At(index); ++index) {
+            if (self->At(index)->name != ".debug_line") continue;
+            const std::size_t flags = header.e_shoff + index * sizeof(Elf64_Shdr) + offsetof(Elf64_Shdr, sh_flags);
+            std::uint64_t value = 0;
+            std::memcpy(&value, bytes.data() + flags, sizeof value);
+            value |= SHF_COMPRESSED;
+            std::memcpy(bytes.data() + flags, &value, sizeof value);
+        }
+    }));
     EXPECT_TRUE(compressed.Skipped().compressed);
     const std::uint64_t address = InlinedAddress();
     EXPECT_FALSE(compressed.PlacesAt(std::span(&address, 1))[0].line);
